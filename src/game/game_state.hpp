@@ -1,0 +1,24 @@
+#pragma once
+
+#include "board/board_state.hpp"
+#include "game/flow_state.hpp"
+#include "learning/learn_state.hpp"
+#include "logs/log_state.hpp"
+#include "player/turn_tables.hpp"
+
+namespace zantrix {
+
+// Every variable of the game, owned in one place. A default-constructed Game is the state
+// at program start; clear_all_variables is `game = Game{}`.
+struct Game {
+  BoardState board;
+  FlowState flow;
+  TurnTables tables;
+  FinderFlags finder;
+  LearnState learn;
+  LogState logs;
+};
+
+inline void clear_all_variables(Game& game) { game = Game{}; }
+
+}  // namespace zantrix

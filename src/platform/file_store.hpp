@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zantrix {
+
+// A file opened for reading: bytes come out in order until read() returns 0.
+class ByteReader {
+ public:
+  virtual ~ByteReader() = default;
+  // Fills up to `size` bytes; returns 0 only at the end of the data or on a read error.
+  virtual std::size_t read(char* buffer, std::size_t size) = 0;
+};
+
+// The game's files, all named without a path in the working folder.
+// Every operation opens, uses and closes its file within the one call.
+class FileStore {
+ public:
+  virtual ~FileStore() = default;
+
+  // True for an existing file; a folder of that name counts as missing.
+  virtual bool exists(const std::string& name) = 0;
+
+  // Opens for writing from empty (creating the file) and closes it. False when that failed.
+  virtual bool create_empty(const std::string& name) = 0;
+
+  // Opens for appending (creating a missing file), writes `bytes` after the last byte, closes.
+  // When the write fails part-way the file is cut back to the start of the line that failed,
+  // so complete lines stay and no torn line remains. False when anything failed.
+  virtual bool append(const std::string& name, std::string_view bytes) = 0;
+
+  // Opens an existing file for reading; nullptr when it is missing or cannot be opened.
+  virtual std::unique_ptr<ByteReader> open_read(const std::string& name) = 0;
+};
+
+}  // namespace zantrix

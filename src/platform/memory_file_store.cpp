@@ -1,0 +1,46 @@
+#include "platform/memory_file_store.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zantrix {
+namespace {
+
+class StringReader : public ByteReader {
+ public:
+  explicit StringReader(std::string data) : data_(std::move(data)) {}
+  std::size_t read(char* buffer, std::size_t size) override {
+    const std::size_t n = std::min(size, data_.size() - position_);
+    std::memcpy(buffer, data_.data() + position_, n);
+    position_ += n;
+    return n;
+  }
+
+ private:
+  std::string data_;
+  std::size_t position_ = 0;
+};
+
+}  // namespace
+
+bool MemoryFileStore::exists(const std::string& name) { return files.count(name) != 0; }
+
+bool MemoryFileStore::create_empty(const std::string& name) {
+  if (failing.count(name)) return false;
+  files[name].clear();
+  return true;
+}
+
+bool MemoryFileStore::append(const std::string& name, std::string_view bytes) {
+  if (failing.count(name)) return false;
+  files[name].append(bytes);
+  return true;
+}
+
+std::unique_ptr<ByteReader> MemoryFileStore::open_read(const std::string& name) {
+  const auto it = files.find(name);
+  if (it == files.end()) return nullptr;
+  return std::make_unique<StringReader>(it->second);
+}
+
+}  // namespace zantrix

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/file_store.hpp"
+#include "platform/random_generator.hpp"
+
+namespace zantrix {
+
+// What an entry of keyboard_input_line is for; the line editor refuses keys that would
+// make the entry unusable for it.
+enum class InputTarget { text, int16, int64 };
+
+// Thrown by program_end and program_halt: the program ends once it reaches main().
+struct ProgramExit {
+  int exit_code = 0;
+};
+
+// The narrow interface through which the game reaches the screen, keyboard, clock,
+// random generator, files and program end. The game never touches the terminal itself.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Window and text screen (80 columns by 30 rows). Columns and rows count from 1.
+  virtual void window_hide() = 0;
+  virtual void window_show() = 0;
+  virtual void window_center() = 0;
+  virtual void screen_set_mode() = 0;
+  virtual void delay_seconds(double seconds) = 0;
+  virtual void screen_clear() = 0;
+  // Prints at the cursor; with end_line the line is ended after the text.
+  virtual void screen_print(std::string_view text, bool end_line) = 0;
+  // Starts a new line when the cursor is not in column 1 and a piece of `length`
+  // characters would run past column 80.
+  virtual void screen_fit_line(std::size_t length) = 0;
+  // Moves to `column` (above 80 it wraps modulo 80) by printing blanks.
+  virtual void screen_tab_to(int column) = 0;
+
+  // Reads one entry (the caller has printed the prompt and "? "). For number targets the
+  // returned text is a valid whole number of the target's range, or "" for an empty entry.
+  // For text targets the quotes of a quoted entry are already removed.
+  virtual std::string keyboard_input_line(InputTarget target) = 0;
+  // True once the window was closed (end of input, hang-up, interrupt).
+  virtual bool stop_requested() = 0;
+
+  // Seconds since midnight, in steps of 1/18.2 second.
+  virtual double timer_seconds() = 0;
+  RandomGenerator& random() { return random_; }
+
+  virtual FileStore& files() = 0;
+  // Tells the operator about a failure (a file that could not be written) outside the
+  // 80 by 30 screen, so neither the screen layout nor any file changes.
+  virtual void report_problem(std::string_view message) = 0;
+
+  // "Press any key to continue" on the bottom row, a wait for a new key, then the end.
+  [[noreturn]] virtual void program_end() = 0;
+  // The stop after the window was closed.
+  [[noreturn]] virtual void program_halt() = 0;
+  // The platform's share of a restart: screen, keyboard buffer and random generator reset.
+  virtual void program_restart_reset() = 0;
+
+ protected:
+  RandomGenerator random_;
+};
+
+}  // namespace zantrix

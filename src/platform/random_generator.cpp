@@ -1,0 +1,25 @@
+#include "platform/random_generator.hpp"
+
+#include <bit>
+#include <cstring>
+
+namespace zantrix {
+
+namespace {
+constexpr std::uint32_t kMask24 = 0xFFFFFFu;
+}
+
+float RandomGenerator::next() {
+  // Unsigned arithmetic wraps modulo 2^32, which keeps the low 24 bits exact.
+  state = (12820163u - 179203u * state) & kMask24;
+  return static_cast<float>(state) / 16777216.0f;
+}
+
+void RandomGenerator::seed(double t) {
+  const auto bits = std::bit_cast<std::uint64_t>(t);
+  const auto h = static_cast<std::uint32_t>(bits >> 32);
+  const std::uint32_t mixed = (h ^ (h >> 16)) & 0xFFFFu;
+  state = (state & 0xFFu) | (mixed << 8);
+}
+
+}  // namespace zantrix

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zantrix {
+
+inline constexpr int kScreenColumns = 80;
+inline constexpr int kScreenRows = 30;
+
+// The 80 by 30 character screen with its cursor, as every front end keeps it.
+// Rows and columns count from 1. After a character in column 80 the cursor waits past
+// the line's end (column 81): a line end there takes the row, a further character wraps.
+class ScreenGrid {
+ public:
+  ScreenGrid() { clear(); }
+
+  void clear();
+  // Prints at the cursor, wrapping past column 80 and scrolling past row 30.
+  void print(std::string_view text);
+  void end_line();
+  // New line when the cursor is not in column 1 and `length` characters would pass column 80.
+  // Returns true when a line was started.
+  bool fit_line(std::size_t length);
+  // Prints blanks up to `column` (above 80 it wraps modulo 80); returns the blanks printed,
+  // after a line end when the cursor already stood past that column.
+  std::string tab_to(int column);
+
+  int row() const { return row_; }
+  int column() const { return column_; }
+  // Row `r` (1 to 30) as 80 characters.
+  std::string_view row_text(int r) const;
+  // Row `r` without its trailing blanks.
+  std::string row_trimmed(int r) const;
+  // How many times printing has wrapped past column 80 since construction.
+  std::size_t wraps() const { return wraps_; }
+
+
+ private:
+  void next_row();
+
+  std::array<std::array<char, kScreenColumns>, kScreenRows> cells_{};
+  int row_ = 1;
+  int column_ = 1;
+  std::size_t wraps_ = 0;
+};
+
+// A whole number as printed on the screen: a sign column (a blank when not negative), the
+// digits, and one trailing blank.
+std::string format_screen_number(long long value);
+
+}  // namespace zantrix
