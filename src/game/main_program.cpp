@@ -1,0 +1,7 @@
+#include "game/main_program.hpp"
+
+namespace zantrix {
+
+void main_program(Game&, Platform& platform) { platform.program_end(); }
+
+}  // namespace zantrix
