@@ -2,6 +2,9 @@
 
 namespace zantrix {
 
-void main_program(Game&, Platform& platform) { platform.program_end(); }
+void main_program(Game&, Platform& platform) {
+  platform.program_end();
+  throw ProgramExit{0};
+}
 
 }  // namespace zantrix
