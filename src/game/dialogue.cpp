@@ -1,0 +1,54 @@
+#include "game/dialogue.hpp"
+
+#include <charconv>
+
+#include "platform/screen_grid.hpp"
+
+namespace zantrix {
+
+void print_pieces(Platform& platform, std::initializer_list<std::string_view> pieces) {
+  for (std::string_view piece : pieces) {
+    platform.screen_fit_line(piece.size());
+    platform.screen_print(piece, false);
+  }
+}
+
+void print_line(Platform& platform, std::initializer_list<std::string_view> pieces) {
+  print_pieces(platform, pieces);
+  platform.screen_print("", true);
+}
+
+void print_empty_lines(Platform& platform, int count) {
+  for (int i = 0; i < count; ++i) platform.screen_print("", true);
+}
+
+void print_number(Platform& platform, std::int64_t value) {
+  print_pieces(platform, {format_screen_number(value)});
+}
+
+namespace {
+
+std::string ask(Platform& platform, std::string_view prompt, InputTarget target) {
+  platform.screen_print(prompt, false);
+  platform.screen_print("? ", false);
+  std::string entry = platform.keyboard_input_line(target);
+  if (platform.stop_requested()) platform.program_halt();
+  return entry;
+}
+
+}  // namespace
+
+std::string ask_text(Platform& platform, std::string_view prompt) { return ask(platform, prompt, InputTarget::text); }
+
+std::int64_t ask_number(Platform& platform, std::string_view prompt, InputTarget target) {
+  const std::string entry = ask(platform, prompt, target);
+  std::int64_t value = 0;
+  // The line editor only lets a whole number of the target's range through; anything else
+  // (which it should never pass) reads as the empty entry.
+  const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), value);
+  if (error != std::errc{} || end != entry.data() + entry.size()) return 0;
+  if (target == InputTarget::int16 && (value < -32768 || value > 32767)) return 0;
+  return value;
+}
+
+}  // namespace zantrix

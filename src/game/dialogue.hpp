@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.hpp"
+
+namespace zantrix {
+
+// The printing forms every screen text of the game uses.
+
+// Prints each piece after fitting it to the line, without ending the line.
+void print_pieces(Platform& platform, std::initializer_list<std::string_view> pieces);
+// print_pieces, then the line end.
+void print_line(Platform& platform, std::initializer_list<std::string_view> pieces);
+// Ends the current line with nothing printed on it.
+void print_empty_lines(Platform& platform, int count);
+// A whole number as a piece: sign column, digits, one trailing blank.
+void print_number(Platform& platform, std::int64_t value);
+
+// A question: the prompt and "? " at the cursor without fitting, then one entry. A closed
+// window stops the program right after the input.
+std::string ask_text(Platform& platform, std::string_view prompt);
+std::int64_t ask_number(Platform& platform, std::string_view prompt, InputTarget target);
+
+}  // namespace zantrix

@@ -1,0 +1,77 @@
+#include "game/move_selection.hpp"
+
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <optional>
+
+#include "game/random_choice.hpp"
+
+namespace zantrix {
+namespace {
+
+// Non-finite scores can only come from a hand-edited learned-data file. Reading NaN as the
+// lowest and infinities as the extreme finite values keeps every comparison ordered, so the
+// selection still ends.
+double ordered(double score) {
+  if (std::isnan(score)) return std::numeric_limits<double>::lowest();
+  if (std::isinf(score)) return score > 0 ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
+  return score;
+}
+
+std::optional<double> best_candidate_score(const BoardState& board, const CellScores& scores) {
+  std::optional<double> best;
+  for (int k = 0; k < kCells; ++k)
+    if (board.is_legal(k) && (!best || ordered(scores[static_cast<std::size_t>(k)]) > *best))
+      best = ordered(scores[static_cast<std::size_t>(k)]);
+  return best;
+}
+
+// When the descent to the best candidate would take more steps than kMaxThresholdSteps, or a
+// step of 1 no longer changes the threshold, every pass until then would be fruitless:
+// go straight to the first threshold at which a candidate qualifies.
+double skip_fruitless_descent(double threshold, double best) {
+  if (best > threshold) return threshold;
+  const double steps = std::floor(threshold - best) + 1;  // lowerings until best > threshold
+  if (steps <= kMaxThresholdSteps && threshold - 1 != threshold) return threshold;
+  const double target = threshold - steps;
+  if (std::isfinite(target) && best > target && target < threshold) return target;
+  return std::nextafter(best, -std::numeric_limits<double>::infinity());
+}
+
+}  // namespace
+
+void select_move(Game& game, Platform& platform, Side side) {
+  BoardState& board = game.board;
+  const CellScores& scores = game.tables.cell_score[side];
+  double& threshold = game.flow.best_score[side];
+  auto& scanned = game.flow.column_scanned[side];
+
+  for (double score : scores)
+    if (ordered(score) > threshold) threshold = ordered(score);
+  threshold -= 1;
+
+  const std::optional<double> best = best_candidate_score(board, scores);
+  // The callers only select while the game is on, so some column has room; should that ever
+  // fail, no cell is chosen rather than passes run for ever.
+  if (!best) return;
+  threshold = skip_fruitless_descent(threshold, *best);
+
+  for (;;) {
+    if (std::accumulate(scanned.begin(), scanned.end(), 0) == kColumns) scanned.fill(0);
+    game.flow.random_pick = random_choice(platform, kColumns);
+    for (int column = game.flow.random_pick - 1; column < kColumns; ++column) {
+      scanned[static_cast<std::size_t>(column)] = 1;
+      for (int row = 1; row <= kRows; ++row) {
+        const int k = cell_index(column, row);
+        if (ordered(scores[static_cast<std::size_t>(k)]) > threshold && board.is_legal(k)) {
+          board.move_cell = cell_label(k);
+          return;
+        }
+      }
+    }
+    if (std::accumulate(scanned.begin(), scanned.end(), 0) == kColumns) threshold -= 1;
+  }
+}
+
+}  // namespace zantrix

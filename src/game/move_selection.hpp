@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/game_state.hpp"
+#include "platform/platform.hpp"
+
+namespace zantrix {
+
+// Chooses the computer's cell from the side's scores: a threshold 1 below the board maximum
+// (0 when all are lower), then passes from a drawn start column to G, the threshold lowered
+// after each fruitless pass that covered all seven columns. Sets board.move_cell.
+void select_move(Game& game, Platform& platform, Side side);
+
+// The most lowering steps the selection takes one by one. Boards the game produces need a
+// few thousand at most; only hand-edited learned scores need more.
+inline constexpr double kMaxThresholdSteps = 1 << 20;
+
+}  // namespace zantrix

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/platform.hpp"
+
+namespace zantrix {
+
+// A random choice of 1 to n: the generator is seeded again from the time of day right
+// before the draw, and 1 + floor(n * r) is computed in single precision.
+std::int16_t random_choice(Platform& platform, int n);
+
+}  // namespace zantrix

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/main_program.hpp"
+#include "platform/fake_platform.hpp"
+
+namespace zantrix {
+namespace {
+
+// Runs the whole program on scripted entries until it ends (or the script runs out).
+struct Session {
+  explicit Session(std::vector<std::string> entries) {
+    for (auto& e : entries) platform.entries.push_back(std::move(e));
+  }
+  void run() {
+    try {
+      main_program(game, platform);
+    } catch (const ProgramExit&) {
+    }
+  }
+  // The screens shown, split at every clear.
+  std::vector<std::string> screens() const {
+    std::vector<std::string> out;
+    std::string current;
+    for (char c : platform.transcript) {
+      if (c == '\f') {
+        out.push_back(current);
+        current.clear();
+      } else {
+        current += c;
+      }
+    }
+    out.push_back(current);
+    return out;
+  }
+  Game game;
+  FakePlatform platform;
+};
+
+TEST(GameFlow, BannerAndStartPromptStandOnTheirRows) {
+  Session s({});
+  s.run();
+  const ScreenGrid& screen = s.platform.screen;
+  const std::string rule = "QJQJQJQJQJQJQJQJQJQJQJQJQJQJQJQJQJQJQJQJQJQJQJQJQJQJQJQJQJQJ";
+  EXPECT_EQ(screen.row_trimmed(3), std::string(10, ' ') + rule);
+  EXPECT_EQ(screen.row_trimmed(6), std::string(9, ' ') + "             { THE Veltro ZANTRIX PROGRAM V(7X6) }");
+  EXPECT_EQ(screen.row_text(6).find('{'), 22u);  // column 23
+  EXPECT_EQ(screen.row_trimmed(21), std::string(9, ' ') + "   Enjoy this Milestone of a program... Orlind :)");
+  EXPECT_EQ(screen.row_trimmed(24), std::string(10, ' ') + rule);
+  EXPECT_EQ(screen.row_trimmed(25), "");
+  EXPECT_EQ(screen.row_text(26).substr(0, 35), " PRESS (ENTER) TO START PROGRAM! ? ");
+}
+
+TEST(GameFlow, GamesAndSpeedAreAskedAgainUntilUsable) {
+  // 0 games, then -3 games, then 2; speed -1, then Enter alone.
+  Session s({"", "0", "-3", "2", "-1", ""});
+  s.run();
+  EXPECT_EQ(s.game.flow.games_left, 2);
+  EXPECT_EQ(s.game.flow.play_speed, 123456789);
+  int games_questions = 0;
+  int speed_questions = 0;
+  for (const std::string& screen : s.screens()) {
+    games_questions += screen.rfind("\n\n ENTER HOW MANY GAMES TO PLAY ? ", 0) == 0;
+    speed_questions += screen.rfind("\n\n ENTER THE PLAY SPEED (ENTER) = DEFAULT 123456789 ? ", 0) == 0;
+  }
+  EXPECT_EQ(games_questions, 3);
+  EXPECT_EQ(speed_questions, 2);
+}
+
+TEST(GameFlow, ZeroPlaySpeedMeansTheDefault) {
+  Session s({"", "1", "0"});
+  s.run();
+  EXPECT_EQ(s.game.flow.play_speed, 123456789);
+}
+
+std::string frame_line() {
+  std::string line(80, '#');
+  line.front() = line.back() = ' ';
+  return line;
+}
+
+TEST(GameFlow, MenuScreenAndUnacceptedGameTypes) {
+  Session s({"", "1", "1", "0", "5", "-1", ""});
+  s.run();
+  const ScreenGrid& screen = s.platform.screen;
+  EXPECT_EQ(screen.row_text(3), frame_line());
+  EXPECT_EQ(screen.row_trimmed(6), "                               <( THE ENGINE ROOM )>");
+  EXPECT_EQ(screen.row_text(9).substr(0, 75), "           HUMAN(O) V QJCOMPAI(X) = 1    :   QJCOMPAI(O) V QJCOMPAI(X) = 2 ");
+  EXPECT_EQ(screen.row_text(11).substr(0, 69), "           RANDOM(O) V QJCOMPAI(X) = 3   :   HUMAN(O) V HUMAN(X) = 4 ");
+  EXPECT_EQ(screen.row_text(14), frame_line());
+  EXPECT_EQ(screen.row_text(16).substr(0, 51), "                          ENTER THE GAME TYPE... ? ");
+  int menus = 0;
+  for (const std::string& shown : s.screens()) menus += shown.find("<( THE ENGINE ROOM )>") != std::string::npos;
+  EXPECT_EQ(menus, 5);  // the first, then again after 0, 5, -1 and the empty answer
+}
+
+// Moves for human X (first) and human O: X wins in column A with move 7.
+const std::vector<std::string> kQuickXWin{"A1", "B1", "a2", "B2", "A3", "B3", "A4"};
+
+std::vector<std::string> human_series(int games, const std::vector<std::vector<std::string>>& game_moves, std::string first) {
+  std::vector<std::string> entries{"", std::to_string(games), "1", "4", first};
+  for (const auto& moves : game_moves) entries.insert(entries.end(), moves.begin(), moves.end());
+  return entries;
+}
+
+TEST(GameFlow, HumanSeriesCountsResultsAndShowsTheSummary) {
+  // Game 1: X first, X wins in column A. Game 2: O first (the other side of game 1's
+  // first mover); O wins in column A.
+  const std::vector<std::string> game2{"A1", "B1", "A2", "B2", "A3", "B3", "A4"};
+  auto entries = human_series(2, {kQuickXWin, game2}, "x");
+  entries.push_back("Q");
+  entries.push_back("any key");
+  Session s(entries);
+  s.run();
+  EXPECT_EQ(s.game.flow.wins_x, 1);
+  EXPECT_EQ(s.game.flow.wins_o, 1);
+  EXPECT_EQ(s.game.flow.games_played, 2);
+  const ScreenGrid& screen = s.platform.screen;
+  // Board of the last game on lines 1 to 20, then the summary.
+  EXPECT_EQ(screen.row_trimmed(21), "          WINS(O) = 1   WINS(X) = 1   DRAWS = 0   GAMES = 2");
+  EXPECT_EQ(screen.row_trimmed(22), "          LAST MOVE = (A4O07)  LAST RESULT = (O)WIN!  LEARN(TT) = 0");
+  EXPECT_EQ(screen.row_text(23).substr(0, 58), "          PRESS (ENTER) FOR A NEW GAME OR (Q) TO QUIT! ? Q");
+  EXPECT_EQ(screen.row_trimmed(30), "Press any key to continue");
+}
+
+TEST(GameFlow, RefusedEntriesRedrawAndAskAgain) {
+  auto entries = human_series(1, {{"D1", "d1", "D3", " D2", "1D", "H1", "", "d2"}}, "X");
+  Session s(entries);
+  s.run();
+  EXPECT_EQ(s.game.board.move_count, 2);
+  EXPECT_EQ(s.game.board.board_cell[19], 'O');  // D2
+  // The prompt after a refusal stands under a freshly drawn board, with the status prefix.
+  const std::vector<std::string> screens = s.screens();
+  const std::string& last = screens.back();
+  EXPECT_NE(last.find("  LAST MOVE = (D2O02) HUMAN(X) MOVE! ENTER (A-G) & (1-6) FOR YOUR MOVE ? "), std::string::npos);
+  int refusals = 0;
+  for (const std::string& shown : screens)
+    refusals += shown.find("  LAST MOVE = (D1X01) HUMAN(O) MOVE! ENTER (A-G) & (1-6) FOR YOUR MOVE ? ") != std::string::npos;
+  EXPECT_EQ(refusals, 7);  // the first question, then again after d1, D3, " D2", 1D, H1 and ""
+}
+
+TEST(GameFlow, NewSeriesStartsAfreshWithCountersAtZero) {
+  auto entries = human_series(1, {kQuickXWin}, "X");
+  entries.push_back("");  // any answer but Q or q
+  entries.insert(entries.end(), {"", "3", "7"});
+  Session s(entries);
+  s.run();
+  EXPECT_EQ(s.platform.restarts, 1);
+  EXPECT_EQ(s.game.flow.games_left, 3);
+  EXPECT_EQ(s.game.flow.play_speed, 7);
+  EXPECT_EQ(s.game.flow.wins_x, 0);
+  EXPECT_EQ(s.game.flow.games_played, 0);
+  EXPECT_EQ(s.game.flow.game_type, 0);
+  // The menu comes back for the first game of the new series.
+  EXPECT_NE(s.screens().back().find("<( THE ENGINE ROOM )>"), std::string::npos);
+}
+
+TEST(GameFlow, ComputerGamesEndWithLegalMovesInEveryType) {
+  struct Case {
+    std::string type;
+    std::string mode;
+  };
+  for (const Case& c : std::vector<Case>{{"2", ""}, {"2", "r"}, {"3", ""}, {"3", "R"}}) {
+    Session s({"", "4", "1", c.type, c.mode, "Q", "key"});
+    s.run();
+    EXPECT_EQ(s.game.flow.games_played, 4) << c.type;
+    EXPECT_EQ(s.game.flow.wins_x + s.game.flow.wins_o + s.game.flow.draws, 4);
+    EXPECT_EQ(s.platform.screen.row_trimmed(30), "Press any key to continue");
+  }
+}
+
+}  // namespace
+}  // namespace zantrix
