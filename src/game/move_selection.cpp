@@ -32,10 +32,12 @@ std::optional<double> best_candidate_score(const BoardState& board, const CellSc
 // go straight to the first threshold at which a candidate qualifies.
 double skip_fruitless_descent(double threshold, double best) {
   if (best > threshold) return threshold;
-  const double steps = std::floor(threshold - best) + 1;  // lowerings until best > threshold
+  const double gap = threshold - best;
+  const double steps = std::floor(gap) + 1;  // lowerings until best > threshold
   if (steps <= kMaxThresholdSteps && threshold - 1 != threshold) return threshold;
-  const double target = threshold - steps;
-  if (std::isfinite(target) && best > target && target < threshold) return target;
+  // Where threshold - steps lands, computed without the cancellation of huge values.
+  const double target = best - 1 + (gap - std::floor(gap));
+  if (best > target) return target;
   return std::nextafter(best, -std::numeric_limits<double>::infinity());
 }
 

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "board/game_reset.hpp"
+#include "game/move_selection.hpp"
+#include "game/random_choice.hpp"
+#include "platform/fake_platform.hpp"
+
+namespace zantrix {
+namespace {
+
+class MoveSelection : public ::testing::Test {
+ protected:
+  void SetUp() override { new_turn(); }
+  void new_turn() {
+    reset_game_state(game);
+    board_setup(game.board);
+    game.flow.best_score[Side::X] = 0;
+    game.flow.column_scanned[Side::X].fill(0);
+  }
+  void place(const char* label, char mark) {
+    const auto k = static_cast<std::size_t>(*parse_cell_label(label));
+    game.board.board_cell[k] = mark;
+    if (row_of(static_cast<int>(k)) < 6) game.board.playable[k + 1] = ' ';
+  }
+  double& score(const char* label) { return game.tables.cell_score[Side::X][static_cast<std::size_t>(*parse_cell_label(label))]; }
+  std::string select() {
+    game.board.move_cell.clear();
+    game.flow.best_score[Side::X] = 0;
+    game.flow.column_scanned[Side::X].fill(0);
+    select_move(game, platform, Side::X);
+    return game.board.move_cell;
+  }
+  // The start column the next draw will give, without disturbing the platform's generator.
+  int next_start_column() {
+    FakePlatform probe;
+    probe.clock = platform.clock;
+    probe.random() = platform.random();
+    return random_choice(probe, kColumns);
+  }
+  Game game;
+  FakePlatform platform;
+};
+
+TEST_F(MoveSelection, TiesAreBrokenByTheStartColumn) {
+  score("B1") = 5;
+  score("F1") = 5;
+  std::map<std::string, int> chosen;
+  for (int i = 0; i < 400; ++i) {
+    platform.clock = i * (1 / 18.2);
+    const int start = next_start_column();
+    const std::string cell = select();
+    if (start <= 2) {
+      EXPECT_EQ(cell, "B1") << start;
+    } else if (start <= 6) {
+      EXPECT_EQ(cell, "F1") << start;
+    }
+    ++chosen[cell];
+  }
+  EXPECT_EQ(chosen.size(), 2u);
+  EXPECT_GT(chosen["F1"], chosen["B1"]);
+}
+
+TEST_F(MoveSelection, ThresholdFallsFromAnOccupiedMaximum) {
+  place("D1", 'X');
+  score("D1") = 81;  // an own piece: 1.0 plus its column weight
+  const std::string cell = select();
+  EXPECT_TRUE(cell == "A1" || cell == "B1" || cell == "C1" || cell == "D2" || cell == "E1" || cell == "F1" || cell == "G1") << cell;
+  EXPECT_EQ(game.flow.best_score[Side::X], 0.0);  // lowered from 80 one step at a time
+}
+
+TEST_F(MoveSelection, OnlyTheStrictlyBestCandidateIsChosen) {
+  score("C1") = 310;
+  score("E1") = 300;
+  for (int i = 0; i < 50; ++i) {
+    platform.clock = i * 0.1;
+    EXPECT_EQ(select(), "C1");
+  }
+}
+
+TEST_F(MoveSelection, AllScoresBelowZeroStartFromZero) {
+  for (double& s : game.tables.cell_score[Side::X]) s = -5;
+  score("G1") = 0;
+  EXPECT_EQ(select(), "G1");
+  EXPECT_EQ(game.flow.best_score[Side::X], -1.0);
+}
+
+TEST_F(MoveSelection, UnplayableMaximumIsNeverChosen) {
+  score("D3") = 700;  // empty but not playable
+  score("A1") = 2;
+  EXPECT_EQ(select(), "A1");
+}
+
+TEST_F(MoveSelection, HandEditedScoresStillEnd) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* high_cell;
+    double high;
+    const char* best_cell;
+    double best;
+  };
+  const Case cases[]{
+      {"D3", 1e300, "B1", 2},                                   // descent of 1e300 steps
+      {"D3", std::ldexp(1.0, 60), "C1", std::ldexp(1.0, 59)},  // a step of 1 changes nothing
+      {"D3", inf, "E1", 3},
+      {"D3", std::nan(""), "F1", 4},
+      {"D3", 5e6, "G1", 5},  // more steps than the selection takes one by one
+  };
+  // Every other candidate keeps the 1.0 of the turn reset.
+  for (const Case& c : cases) {
+    new_turn();
+    score(c.high_cell) = c.high;
+    score(c.best_cell) = c.best;
+    EXPECT_EQ(select(), c.best_cell) << c.high << " threshold " << game.flow.best_score[Side::X];
+  }
+  // Non-finite candidate scores: NaN ranks lowest, so a finite candidate wins.
+  new_turn();
+  for (double& s : game.tables.cell_score[Side::X]) s = std::nan("");
+  score("C1") = -1e9;
+  EXPECT_EQ(select(), "C1");
+  new_turn();
+  score("A1") = inf;
+  EXPECT_EQ(select(), "A1");
+}
+
+}  // namespace
+}  // namespace zantrix
