@@ -1,45 +1,50 @@
 #include "board/board_drawing.hpp"
 
+#include <array>
+
 namespace zantrix {
 namespace {
 
-std::string label_piece(int column, int row) {
-  std::string piece(column == 0 ? 10 : 2, ' ');
-  piece += cell_label(cell_index(column, row));
-  piece += "= ";
-  return piece;
+// A row line is printed piece by piece: for each column its label piece ("A6= ", led by
+// ten blanks in column A and two elsewhere), then the cell's mark and move number.
+std::array<std::string, 2 * kColumns> row_pieces(const BoardState& board, int row) {
+  std::array<std::string, 2 * kColumns> pieces;
+  for (int column = 0; column < kColumns; ++column) {
+    const int k = cell_index(column, row);
+    std::string& label = pieces[static_cast<std::size_t>(2 * column)];
+    label.assign(column == 0 ? 10 : 2, ' ');
+    label += cell_label(k);
+    label += "= ";
+    std::string& cell = pieces[static_cast<std::size_t>(2 * column + 1)];
+    cell.assign(1, board.board_cell[static_cast<std::size_t>(k)]);
+    cell += board.cell_move_number[static_cast<std::size_t>(k)];
+  }
+  return pieces;
 }
 
-std::string cell_text(const BoardState& board, int k) {
-  const auto i = static_cast<std::size_t>(k);
-  std::string text(1, board.board_cell[i]);
-  text += board.cell_move_number[i];
-  return text;
-}
+void end_line(Platform& platform) { platform.screen_print("", true); }
 
 }  // namespace
 
 std::string board_row_line(const BoardState& board, int row) {
   std::string line;
-  for (int column = 0; column < kColumns; ++column) line += label_piece(column, row) + cell_text(board, cell_index(column, row));
+  for (const std::string& piece : row_pieces(board, row)) line += piece;
   return line;
 }
 
 void draw_board(const BoardState& board, Platform& platform) {
   platform.screen_clear();
   for (int row = kRows; row >= 1; --row) {
-    platform.screen_print("", true);
-    platform.screen_print("", true);
-    for (int column = 0; column < kColumns; ++column) {
-      for (const std::string& piece : {label_piece(column, row), cell_text(board, cell_index(column, row))}) {
-        platform.screen_fit_line(piece.size());
-        platform.screen_print(piece, false);
-      }
+    end_line(platform);
+    end_line(platform);
+    for (const std::string& piece : row_pieces(board, row)) {
+      platform.screen_fit_line(piece.size());
+      platform.screen_print(piece, false);
     }
-    platform.screen_print("", true);
+    end_line(platform);
   }
-  platform.screen_print("", true);
-  platform.screen_print("", true);
+  end_line(platform);
+  end_line(platform);
 }
 
 }  // namespace zantrix
