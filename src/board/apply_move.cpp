@@ -11,6 +11,10 @@ std::string two_digits(std::int64_t n) {
   return std::string{static_cast<char>('0' + (n / 10) % 10), static_cast<char>('0' + n % 10)};
 }
 
+bool four_of(const std::string& text, char mark) {
+  return text.size() == 4 && text[0] == mark && text[1] == mark && text[2] == mark && text[3] == mark;
+}
+
 std::string other_mark(const std::string& side) { return side == "O" ? "X" : "O"; }
 
 void set_move_done_flag(BoardState& b, std::int16_t game_type) {
@@ -66,9 +70,11 @@ void apply_move(Game& game, Platform& platform) {
   }
 
   build_windows(b);
-  for (const std::string& text : b.window_text) {
-    if (text == "OOOO") b.o_has_four = 1;
-    if (text == "XXXX") b.x_has_four = 1;
+  // Only the 69 slots on the board can hold four marks; the others are always "".
+  for (const Window& w : board_windows()) {
+    const std::string& text = b.window_text[static_cast<std::size_t>(w.slot)];
+    if (four_of(text, 'O')) b.o_has_four = 1;
+    if (four_of(text, 'X')) b.x_has_four = 1;
   }
 
   for (int column = 0; column < kColumns; ++column)

@@ -161,22 +161,25 @@ TEST_F(MoveTest, FortySecondMoveThatWinsSetsBothFlags) {
 }
 
 TEST_F(MoveTest, RedrawChangesNoVariable) {
-  play_cells("D1 C1 D2");
-  const std::vector<std::string> picture = [&] {
-    std::vector<std::string> rows;
-    for (int r = 1; r <= 20; ++r) rows.emplace_back(platform.screen.row_text(r));
-    return rows;
-  }();
-  game.board.move_cell = "E1";  // not read by a redraw
-  game.board.side.clear();
-  const Game before = game;
-  const auto files_before = platform.file_store.files;
+  // Right after the game start the lines of four are still empty; after moves the last
+  // move's picture is on the screen.
+  for (const char* moves : {"", "D1 C1 D2"}) {
+    start_game();
+    play_cells(moves);
+    std::vector<std::string> picture;
+    for (int r = 1; r <= 20; ++r) picture.emplace_back(platform.screen.row_text(r));
+    game.board.move_cell = "E1";  // not read by a redraw
+    game.board.side.clear();
+    const Game before = game;
+    const auto files_before = platform.file_store.files;
 
-  apply_move(game, platform);
+    apply_move(game, platform);
 
-  EXPECT_TRUE(game == before);
-  EXPECT_EQ(platform.file_store.files, files_before);  // no log line either
-  for (int r = 1; r <= 20; ++r) EXPECT_EQ(platform.screen.row_text(r), picture[static_cast<std::size_t>(r - 1)]) << r;
+    EXPECT_TRUE(game == before) << '"' << moves << '"';
+    EXPECT_EQ(platform.file_store.files, files_before);  // no log line either
+    if (*moves == '\0') continue;
+    for (int r = 1; r <= 20; ++r) EXPECT_EQ(platform.screen.row_text(r), picture[static_cast<std::size_t>(r - 1)]) << r;
+  }
 }
 
 // A move on a cell that names no empty cell is a caller fault: nothing is placed or

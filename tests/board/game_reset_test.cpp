@@ -13,6 +13,7 @@ class ResetTest : public BoardTest {
     game.flow.game_type = 2;
     play_cells(kFullBoardWonByMove42);
     game.board.x_has_four = 1;
+    game.board.playable.fill('#');
     game.board.human_x_moved = game.board.human_o_moved = game.board.random_o_moved = 1;
 
     FlowState& f = game.flow;
