@@ -48,7 +48,13 @@ class ResetTest : public BoardTest {
     game.learn.learn_score = 9;
     game.learn.learn_count = 1;
     game.learn.learn_total = 12;
-    game.logs = LogState{kGameLogName, kBoardLogName, 300.0, 200.0, 500.0, 40.0, 60.0};
+    game.logs.game_log_name = kGameLogName;
+    game.logs.board_log_name = kBoardLogName;
+    game.logs.position_total_x = 300.0;
+    game.logs.position_total_o = 200.0;
+    game.logs.position_total_sum = 500.0;
+    game.logs.position_share_x = 60.0;
+    game.logs.position_share_o = 40.0;
   }
 };
 
