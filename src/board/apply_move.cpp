@@ -11,6 +11,10 @@ std::string two_digits(std::int64_t n) {
   return std::string{static_cast<char>('0' + (n / 10) % 10), static_cast<char>('0' + n % 10)};
 }
 
+bool four_of(const std::string& text, char mark) {
+  return text.size() == 4 && text[0] == mark && text[1] == mark && text[2] == mark && text[3] == mark;
+}
+
 std::string other_mark(const std::string& side) { return side == "O" ? "X" : "O"; }
 
 void set_move_done_flag(BoardState& b, std::int16_t game_type) {
@@ -36,9 +40,11 @@ void apply_move(Game& game, Platform& platform) {
   // places nothing, as a caller fault must not corrupt the board.
   const std::optional<int> cell = parse_cell_label(b.move_cell);
   if (cell && b.board_cell[static_cast<std::size_t>(*cell)] == ' ') b.board_cell[static_cast<std::size_t>(*cell)] = b.side[0];
-  // A move past the 42nd cannot occur in play; the count stops at 42 so that every table
-  // index below stays inside its table.
-  if (b.move_count < kMoves) ++b.move_count;
+  // A call after the 42nd move cannot occur in play. The count then stays at 42 and the
+  // histories keep the finished game as it was, so that no index leaves its table and the
+  // learned-data writers still replay the real game.
+  const bool counted = b.move_count < kMoves;
+  if (counted) ++b.move_count;
   b.move_number_text = two_digits(b.move_count);
   if (cell && b.cell_move_number[static_cast<std::size_t>(*cell)] == "  ")
     b.cell_move_number[static_cast<std::size_t>(*cell)] = b.move_number_text;
@@ -56,15 +62,19 @@ void apply_move(Game& game, Platform& platform) {
   b.board_text.assign(b.board_text_cell.begin(), b.board_text_cell.end());
   b.board_text_swapped.assign(b.board_text_swapped_cell.begin(), b.board_text_swapped_cell.end());
 
-  const auto entry = static_cast<std::size_t>(b.move_count - 1);
-  b.board_text_history[entry] = b.board_text;
-  b.board_text_swapped_history[entry] = b.board_text_swapped;
-  b.move_cell_history[entry] = b.move_cell;
+  if (counted) {
+    const auto entry = static_cast<std::size_t>(b.move_count - 1);
+    b.board_text_history[entry] = b.board_text;
+    b.board_text_swapped_history[entry] = b.board_text_swapped;
+    b.move_cell_history[entry] = b.move_cell;
+  }
 
   build_windows(b);
-  for (const std::string& text : b.window_text) {
-    if (text == "OOOO") b.o_has_four = 1;
-    if (text == "XXXX") b.x_has_four = 1;
+  // Only the 69 slots on the board can hold four marks; the others are always "".
+  for (const Window& w : board_windows()) {
+    const std::string& text = b.window_text[static_cast<std::size_t>(w.slot)];
+    if (four_of(text, 'O')) b.o_has_four = 1;
+    if (four_of(text, 'X')) b.x_has_four = 1;
   }
 
   for (int column = 0; column < kColumns; ++column)

@@ -51,6 +51,8 @@ struct BoardState {
   std::int16_t computer_o_moved = 0;
   std::int16_t random_o_moved = 0;
 
+  friend bool operator==(const BoardState&, const BoardState&) = default;
+
   bool is_legal(int k) const { return board_cell[static_cast<std::size_t>(k)] == ' ' && playable[static_cast<std::size_t>(k)] == ' '; }
 };
 

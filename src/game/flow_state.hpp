@@ -27,6 +27,8 @@ struct FlowState {
   PerSide<double> best_score{};
   PerSide<std::array<std::int16_t, kColumns>> column_scanned{};
   std::int16_t random_pick = 0;
+
+  friend bool operator==(const FlowState&, const FlowState&) = default;
 };
 
 }  // namespace zantrix

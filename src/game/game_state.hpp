@@ -17,6 +17,8 @@ struct Game {
   FinderFlags finder;
   LearnState learn;
   LogState logs;
+
+  friend bool operator==(const Game&, const Game&) = default;
 };
 
 inline void clear_all_variables(Game& game) { game = Game{}; }

@@ -20,6 +20,8 @@ struct LearnState {
   std::int64_t learn_score = 0;
   std::int64_t learn_count = 0;
   std::int64_t learn_total = 0;
+
+  friend bool operator==(const LearnState&, const LearnState&) = default;
 };
 
 }  // namespace zantrix

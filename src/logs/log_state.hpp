@@ -15,6 +15,8 @@ struct LogState {
   double position_total_sum = 0.0;
   double position_share_x = 0.0;
   double position_share_o = 0.0;
+
+  friend bool operator==(const LogState&, const LogState&) = default;
 };
 
 }  // namespace zantrix

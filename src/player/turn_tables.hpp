@@ -17,12 +17,16 @@ struct TurnTables {
   PerSide<AvoidFlags> avoid_flag{};
   PerSide<std::int16_t> own_threat_penalty{};
   PerSide<std::int16_t> foe_threat_penalty{};
+
+  friend bool operator==(const TurnTables&, const TurnTables&) = default;
 };
 
 // Results of the win-or-block finder, per side.
 struct FinderFlags {
   PerSide<std::int16_t> can_win{};
   PerSide<std::int16_t> must_block{};
+
+  friend bool operator==(const FinderFlags&, const FinderFlags&) = default;
 };
 
 }  // namespace zantrix

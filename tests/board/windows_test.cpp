@@ -13,7 +13,10 @@ namespace {
 
 std::string labels(const Window& w) {
   std::string out;
-  for (int k : w.cells) out += (out.empty() ? "" : " ") + cell_label(k);
+  for (int k : w.cells) {
+    if (!out.empty()) out += ' ';
+    out += cell_label(k);
+  }
   return out;
 }
 
