@@ -8,6 +8,9 @@ namespace zantrix {
 // The steps of a series that control passes between; each returns the step that follows.
 enum class Step { game_start, first_game_menu, human_x, human_o, computer_x, computer_o, random_o, game_end, series_end };
 
+// Runs one step of a series (not series_end) and returns the step that follows.
+Step run_step(Step step, Game& game, Platform& platform);
+
 // Game start: clear the screen, reset the game, set the board up, then the dispatch.
 Step game_start(Game& game, Platform& platform);
 Step first_game_menu(Game& game, Platform& platform);
