@@ -25,10 +25,6 @@ struct FinderFlags {
   PerSide<std::int16_t> must_block{};
 };
 
-}  // namespace zantrix
-
-namespace zantrix {
-
 // Sets the side's 42 scores to 1.0 and its 42 avoid flags to empty.
 void reset_turn_tables(TurnTables& tables, Side side);
 
