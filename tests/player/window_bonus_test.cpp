@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <sstream>
 
 #include "board/windows.hpp"
 #include "player/open_lines.hpp"
@@ -118,7 +120,10 @@ TEST(WindowBonus, MatchesTheWindowByWindowRuleOnRandomBoards) {
       expected.fill(1.0);
       for (const Window& w : board_windows()) {
         int xs = 0, os = 0;
-        for (int k : w.cells) xs += board.board_cell[static_cast<std::size_t>(k)] == 'X', os += board.board_cell[static_cast<std::size_t>(k)] == 'O';
+        for (int k : w.cells) {
+          xs += board.board_cell[static_cast<std::size_t>(k)] == 'X';
+          os += board.board_cell[static_cast<std::size_t>(k)] == 'O';
+        }
         const int pieces = xs + os;
         if ((xs != 0 && os != 0) || pieces < 2 || pieces == 4) continue;
         const char mark = xs != 0 ? 'X' : 'O';
