@@ -29,10 +29,6 @@ struct FinderFlags {
   friend bool operator==(const FinderFlags&, const FinderFlags&) = default;
 };
 
-}  // namespace zantrix
-
-namespace zantrix {
-
 // Sets the side's 42 scores to 1.0 and its 42 avoid flags to empty.
 void reset_turn_tables(TurnTables& tables, Side side);
 
