@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "../tests/player/scoring_fixtures.hpp"
+#include "player/scoring_fixtures.hpp"
 #include "board/board_state.hpp"
 #include "player/column_weights.hpp"
 #include "player/threat_marks.hpp"
