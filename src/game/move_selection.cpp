@@ -19,11 +19,28 @@ double ordered(double score) {
   return score;
 }
 
-std::optional<double> best_candidate_score(const BoardState& board, const CellScores& scores) {
+// A column holds at most one candidate, its lowest empty cell, so a pass only needs each
+// column's candidate and score; the bottom-up scan inside a column never decides anything.
+struct Candidate {
+  int cell = -1;  // -1: the column is full
+  double score = 0;
+};
+
+std::array<Candidate, kColumns> column_candidates(const BoardState& board, const CellScores& scores) {
+  std::array<Candidate, kColumns> candidates{};
+  for (int column = 0; column < kColumns; ++column)
+    for (int row = 1; row <= kRows; ++row)
+      if (const int k = cell_index(column, row); board.is_legal(k)) {
+        candidates[static_cast<std::size_t>(column)] = {k, ordered(scores[static_cast<std::size_t>(k)])};
+        break;
+      }
+  return candidates;
+}
+
+std::optional<double> best_candidate_score(const std::array<Candidate, kColumns>& candidates) {
   std::optional<double> best;
-  for (int k = 0; k < kCells; ++k)
-    if (board.is_legal(k) && (!best || ordered(scores[static_cast<std::size_t>(k)]) > *best))
-      best = ordered(scores[static_cast<std::size_t>(k)]);
+  for (const Candidate& c : candidates)
+    if (c.cell >= 0 && (!best || c.score > *best)) best = c.score;
   return best;
 }
 
@@ -53,7 +70,8 @@ void select_move(Game& game, Platform& platform, Side side) {
     if (ordered(score) > threshold) threshold = ordered(score);
   threshold -= 1;
 
-  const std::optional<double> best = best_candidate_score(board, scores);
+  const std::array<Candidate, kColumns> candidates = column_candidates(board, scores);
+  const std::optional<double> best = best_candidate_score(candidates);
   // The callers only select while the game is on, so some column has room; should that ever
   // fail, no cell is chosen rather than passes run for ever.
   if (!best) return;
@@ -64,12 +82,10 @@ void select_move(Game& game, Platform& platform, Side side) {
     game.flow.random_pick = random_choice(platform, kColumns);
     for (int column = game.flow.random_pick - 1; column < kColumns; ++column) {
       scanned[static_cast<std::size_t>(column)] = 1;
-      for (int row = 1; row <= kRows; ++row) {
-        const int k = cell_index(column, row);
-        if (ordered(scores[static_cast<std::size_t>(k)]) > threshold && board.is_legal(k)) {
-          board.move_cell = cell_label(k);
-          return;
-        }
+      const Candidate& c = candidates[static_cast<std::size_t>(column)];
+      if (c.cell >= 0 && c.score > threshold) {
+        board.move_cell = cell_label(c.cell);
+        return;
       }
     }
     if (std::accumulate(scanned.begin(), scanned.end(), 0) == kColumns) threshold -= 1;
