@@ -2,19 +2,27 @@
 
 #include <string>
 
+#include "board/cell.hpp"
+
 namespace zantrix {
 
 inline constexpr const char* kGameLogName = "LASTGAMESSAVED.TXT";
 inline constexpr const char* kBoardLogName = "LASTBOARDSSAVED.TXT";
 
+// The values of the two logs. reset_game_state replaces the whole struct at every game start;
+// log_move sets each number before it reads it, so those zeros never reach a log.
 struct LogState {
   std::string game_log_name;
   std::string board_log_name;
-  double position_total_x = 0.0;
-  double position_total_o = 0.0;
+  // Each side's position value for the move being logged: 1 plus what evaluate_position adds.
+  PerSide<double> position_total{};
   double position_total_sum = 0.0;
-  double position_share_x = 0.0;
-  double position_share_o = 0.0;
+  PerSide<double> position_share{};  // percent of position_total_sum
+
+  // A log that cannot be written is reported to the operator once, not at every entry; a
+  // write that works again re-arms the report.
+  bool game_log_problem_reported = false;
+  bool board_log_problem_reported = false;
 
   friend bool operator==(const LogState&, const LogState&) = default;
 };
