@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "logs/game_log.hpp"
+#include "logs/log_files.hpp"
+#include "logs/log_fixture.hpp"
+
+namespace zantrix {
+namespace {
+
+using GameLog = LogFixture;
+
+const std::string kWorkedExample =
+    " GAMEPLD = 1  :  MOVENUM =  1  :  MOVTYPN = O :  MOVMADE = D1 : (O)SCORE =  98.780 : (X)SCORE =   1.220\r\n";
+
+TEST_F(GameLog, WorkedExampleFirstMoveByteForByte) {
+  play("OD1");
+  EXPECT_EQ(file(kGameLogName), kWorkedExample);
+  EXPECT_EQ(kWorkedExample.size(), 105u);
+}
+
+TEST_F(GameLog, FirstMoveSharesByColumn) {
+  struct Column {
+    const char* cell;
+    const char* mover;
+    const char* other;
+  };
+  const std::vector<Column> columns{
+      {"A1", " 95.455", "  4.545"}, {"B1", " 97.619", "  2.381"}, {"C1", " 98.387", "  1.613"}, {"D1", " 98.780", "  1.220"},
+      {"E1", " 98.387", "  1.613"}, {"F1", " 97.619", "  2.381"}, {"G1", " 95.455", "  4.545"},
+  };
+  for (const Column& c : columns) {
+    for (const char* mover : {"O", "X"}) {
+      start_game();
+      platform.file_store.files.clear();
+      play(mover + std::string(c.cell));
+      const bool o_moved = std::string(mover) == "O";
+      const std::string shares = std::string(" : (O)SCORE = ") + (o_moved ? c.mover : c.other) +
+                                 " : (X)SCORE = " + (o_moved ? c.other : c.mover) + "\r\n";
+      const std::string& log = file(kGameLogName);
+      ASSERT_GE(log.size(), shares.size());
+      EXPECT_EQ(log.substr(log.size() - shares.size()), shares) << mover << c.cell;
+      EXPECT_NE(log.find(std::string(" MOVTYPN = ") + mover + " :  MOVMADE = " + c.cell + " : "), std::string::npos);
+    }
+  }
+}
+
+// O D1, X C1, O D2, X A1, O E1, X C2, O C3, X G1, O C4 leaves O at 1,311 and X at 161, that
+// is 57/64 and 7/64 of the sum 1,472: shares of exactly 89.0625 and 10.9375, which go up to
+// 89.063 and 10.938 and print a line summing to 100.001.
+TEST_F(GameLog, ScriptedGameOneLinePerMoveEndingOnARoundingTie) {
+  const std::vector<std::string> moves{"OD1", "XC1", "OD2", "XA1", "OE1", "XC2", "OC3", "XG1", "OC4"};
+  for (const std::string& move : moves) play(move);
+
+  const std::vector<std::string> lines = lines_of(file(kGameLogName));
+  ASSERT_EQ(lines.size(), moves.size());
+  EXPECT_EQ(lines[0] + "\r\n", kWorkedExample);
+  EXPECT_EQ(lines[8],
+            " GAMEPLD = 1  :  MOVENUM =  9  :  MOVTYPN = O :  MOVMADE = C4 : (O)SCORE =  89.063 : (X)SCORE =  10.938");
+  EXPECT_EQ(game.logs.position_total[Side::O], 1311.0);
+  EXPECT_EQ(game.logs.position_total[Side::X], 161.0);
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    const std::string head = " GAMEPLD = 1  :  MOVENUM =  " + std::to_string(i + 1) + "  :  MOVTYPN = " + moves[i].substr(0, 1) +
+                             " :  MOVMADE = " + moves[i].substr(1) + " : (O)SCORE = ";
+    EXPECT_EQ(lines[i].substr(0, head.size()), head);
+    EXPECT_EQ(lines[i].size(), 103u);
+  }
+}
+
+TEST_F(GameLog, TwoDigitNumbersLengthenTheLine) {
+  game.flow.games_played = 9;
+  game.board.move_count = 12;
+  game.board.side = "X";
+  game.board.move_cell = "A1";
+  log_move(game, platform);
+  const std::string line =
+      " GAMEPLD = 10  :  MOVENUM =  12  :  MOVTYPN = X :  MOVMADE = A1 : (O)SCORE =  50.000 : (X)SCORE =  50.000\r\n";
+  EXPECT_EQ(file(kGameLogName), line);
+  EXPECT_EQ(line.size(), 107u);
+}
+
+TEST_F(GameLog, ARedrawWritesNothing) {
+  play("OD1");
+  const std::string before = file(kGameLogName);
+  game.board.side = "";
+  game.board.move_cell = "E1";
+  apply_move(game, platform);
+  EXPECT_EQ(file(kGameLogName), before);
+}
+
+TEST_F(GameLog, TheEvaluationReadsEachSidesAvoidFlagsAsTheyStand) {
+  // X on C1 and D1, O on C2: X 801 and O 61 with clear flags; an "N" on B1 left by X's last
+  // turn takes X down to 581. A flag of O's on B1 changes nothing.
+  game.tables.avoid_flag[Side::X][static_cast<std::size_t>(*parse_cell_label("B1"))] = true;
+  game.tables.avoid_flag[Side::O][static_cast<std::size_t>(*parse_cell_label("A1"))] = true;
+  play("XC1 OC2 XD1");
+  EXPECT_EQ(game.logs.position_total[Side::X], 581.0);
+  EXPECT_EQ(game.logs.position_total[Side::O], 61.0);
+  EXPECT_EQ(game.logs.position_total_sum, 642.0);
+}
+
+}  // namespace
+}  // namespace zantrix
