@@ -8,7 +8,12 @@
 namespace zantrix {
 namespace {
 
-std::string separator_line(std::size_t dashes) { return " " + std::string(dashes, '-') + std::string(kLineEnd); }
+std::string separator_line(std::size_t dashes) {
+  std::string line(1, ' ');
+  line.append(dashes, '-');
+  line += kLineEnd;
+  return line;
+}
 
 // A row line: per column the prefix ("     A6= " for column A, "  B6= " for the others),
 // then the cell's mark and move number, trailing blanks of empty cells kept.

@@ -9,8 +9,9 @@ namespace zantrix {
 // and the decimal digits without leading zeros. The blank that follows it in the logs is the
 // caller's.
 inline std::string whole_number_text(std::int64_t value) {
-  const std::string digits = std::to_string(value);
-  return value < 0 ? digits : " " + digits;
+  std::string text = value < 0 ? "" : " ";
+  text += std::to_string(value);
+  return text;
 }
 
 }  // namespace zantrix

@@ -47,7 +47,8 @@ std::string number_picture(double value) {
     whole += 1.0;  // exact: a value with a fraction is below 2^52
   }
 
-  std::string integer_part = (negative ? "-" : "") + whole_digits(whole);
+  std::string integer_part = negative ? "-" : "";
+  integer_part += whole_digits(whole);
   const std::string decimals{static_cast<char>('0' + thousandths / 100), static_cast<char>('0' + thousandths / 10 % 10),
                              static_cast<char>('0' + thousandths % 10)};
   if (integer_part.size() > 3) return "%" + integer_part + "." + decimals;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "logs/game_log.hpp"
-#include "logs/log_files.hpp"
 #include "logs/log_fixture.hpp"
 
 namespace zantrix {
@@ -72,8 +71,9 @@ TEST_F(GameLog, ScriptedGameOneLinePerMoveEndingOnARoundingTie) {
 TEST_F(GameLog, TwoDigitNumbersLengthenTheLine) {
   game.flow.games_played = 9;
   game.board.move_count = 12;
-  game.board.side = "X";
-  game.board.move_cell = "A1";
+  // Built strings, not literals: GCC 12 warns falsely (-Wrestrict) on the inlined literal assignment.
+  game.board.side = std::string{"X"};
+  game.board.move_cell = std::string{"A1"};
   log_move(game, platform);
   const std::string line =
       " GAMEPLD = 10  :  MOVENUM =  12  :  MOVTYPN = X :  MOVMADE = A1 : (O)SCORE =  50.000 : (X)SCORE =  50.000\r\n";

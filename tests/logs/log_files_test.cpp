@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "logs/game_log.hpp"
-#include "logs/log_files.hpp"
 #include "logs/log_fixture.hpp"
 
 namespace zantrix {

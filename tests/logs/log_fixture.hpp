@@ -9,6 +9,7 @@
 #include "board/apply_move.hpp"
 #include "board/game_reset.hpp"
 #include "game/game_state.hpp"
+#include "logs/log_files.hpp"
 #include "logs/log_state.hpp"
 #include "platform/fake_platform.hpp"
 
