@@ -50,11 +50,11 @@ class ResetTest : public BoardTest {
     game.learn.learn_total = 12;
     game.logs.game_log_name = kGameLogName;
     game.logs.board_log_name = kBoardLogName;
-    game.logs.position_total_x = 300.0;
-    game.logs.position_total_o = 200.0;
+    game.logs.position_total[Side::X] = 300.0;
+    game.logs.position_total[Side::O] = 200.0;
     game.logs.position_total_sum = 500.0;
-    game.logs.position_share_x = 60.0;
-    game.logs.position_share_o = 40.0;
+    game.logs.position_share[Side::X] = 60.0;
+    game.logs.position_share[Side::O] = 40.0;
   }
 };
 
