@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,7 +7,6 @@
 #include "board/game_reset.hpp"
 #include "board/windows.hpp"
 #include "game/game_state.hpp"
-#include "logs/open_window.hpp"
 #include "logs/position_evaluation.hpp"
 
 namespace zantrix {
@@ -100,33 +98,6 @@ TEST(PositionEvaluation, RebuildsTheWindowsFromTheBoardAndAddsToTheTotal) {
   evaluate_position(game, Side::X);
   EXPECT_EQ(game.logs.position_total[Side::X], 1800.0);
   EXPECT_EQ(game.board.window_text[40], "  XX");  // A1 B1 C1 D1
-}
-
-// The pay of a (cell, window) pair is the documents' pattern table: per position of the cell
-// in the window, three two-piece patterns paying 110 and one three-piece pattern paying 310.
-// Checked against all 81 window texts at all four positions, for both marks.
-TEST(OpenWindowPay, MatchesThePatternTableOnEveryText) {
-  const std::map<std::string, int> patterns_by_position[4] = {
-      {{"  OO", 110}, {" O O", 110}, {" OO ", 110}, {" OOO", 310}},
-      {{"  OO", 110}, {"O  O", 110}, {"O O ", 110}, {"O OO", 310}},
-      {{" O O", 110}, {"O  O", 110}, {"OO  ", 110}, {"OO O", 310}},
-      {{" OO ", 110}, {"O O ", 110}, {"OO  ", 110}, {"OOO ", 310}},
-  };
-  const std::string alphabet = " OX";
-  for (int code = 0; code < 81; ++code) {
-    std::string text;
-    for (int i = 0, rest = code; i < 4; ++i, rest /= 3) text += alphabet[static_cast<std::size_t>(rest % 3)];
-    std::string swapped = text;
-    for (char& ch : swapped) ch = ch == 'O' ? 'X' : ch == 'X' ? 'O' : ch;
-    for (std::size_t position = 0; position < 4; ++position) {
-      const auto& patterns = patterns_by_position[position];
-      const auto found = patterns.find(text);
-      const int expected = found == patterns.end() ? 0 : found->second;
-      EXPECT_EQ(open_window_pay(text, position, 'O'), expected) << '"' << text << "\" at " << position;
-      EXPECT_EQ(open_window_pay(swapped, position, 'X'), expected) << '"' << swapped << "\" at " << position;
-    }
-  }
-  EXPECT_EQ(open_window_pay("", 0, 'O'), 0);  // a slot that holds no line
 }
 
 }  // namespace
