@@ -15,54 +15,59 @@ constexpr std::size_t kBoardSize = 42;
 constexpr std::size_t kScoreStart = 50;
 constexpr std::size_t kShortestWholeLine = 55;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 bool is_line_end(int c) { return c == '\r' || c == '\n'; }
 
-bool word_has_quote(const char* p) {
+// The high bit of every byte of the word at p that is a double quote (plus, at most, some
+// bits above a quote): non-zero exactly when the word holds a quote.
+std::uint64_t quote_bits(const char* p) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
   constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
   std::uint64_t word;
   std::memcpy(&word, p, sizeof word);
   const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>('"'));
-  return ((x - kOnes) & ~x & kHighs) != 0;
+  return (x - kOnes) & ~x & kHighs;
 }
 
 // A quote inside the board would end the board field early and shift every later field.
 bool board_has_quote(const char* board) {
-  return word_has_quote(board) || word_has_quote(board + 8) || word_has_quote(board + 16) ||
-         word_has_quote(board + 24) || word_has_quote(board + 32) || word_has_quote(board + kBoardSize - 8);
+  return (quote_bits(board) | quote_bits(board + 8) | quote_bits(board + 16) | quote_bits(board + 24) |
+          quote_bits(board + 32) | quote_bits(board + kBoardSize - 8)) != 0;
 }
 
 // The length of the line at p when it has the form the game writes (a score and a count of
 // one or two digits, CR LF), so the read rule would take exactly these four fields from
 // it; otherwise 0. The data holds no byte 26: the reader cuts the data at the first one.
+// The checks are combined without branches: the digit counts vary from line to line.
 std::size_t whole_line_length(const char* p, std::size_t available, bool board_known_clean) {
   if (available < kShortestWholeLine) return 0;
-  if (p[0] != '"' || p[43] != '"' || p[44] != ',' || p[45] != '"' || p[48] != '"' || p[49] != ',') return 0;
-  if (p[46] == '"' || p[47] == '"') return 0;
+  const std::size_t score_end = kScoreStart + 1 + is_digit(p[kScoreStart + 1]);
+  const std::size_t count_end = score_end + 2 + is_digit(p[score_end + 2]);
+  if (count_end + 2 > available) return 0;
+  const bool framed = (p[0] == '"') & (p[43] == '"') & (p[44] == ',') & (p[45] == '"') & (p[48] == '"') &
+                      (p[49] == ',') & (p[46] != '"') & (p[47] != '"');
+  const bool numbers = is_digit(p[kScoreStart]) & (p[score_end] == ',') & is_digit(p[score_end + 1]) &
+                       (p[count_end] == '\r') & (p[count_end + 1] == '\n');
+  if (!(framed & numbers)) return 0;
   if (!board_known_clean && board_has_quote(p + 1)) return 0;
-  std::size_t i = kScoreStart;
-  if (!is_digit(p[i])) return 0;
-  i += is_digit(p[i + 1]) ? 2 : 1;
-  if (p[i++] != ',') return 0;
-  if (!is_digit(p[i++])) return 0;
-  if (i < available && is_digit(p[i])) ++i;
-  if (i + 2 > available || p[i] != '\r' || p[i + 1] != '\n') return 0;
-  return i + 2;
+  return count_end + 2;
+}
+
+// The value of the one or two digits at p, and the position after them.
+double small_number(const char* p, std::size_t& i) {
+  const int two = is_digit(p[i + 1]);
+  const int first = p[i] - '0';
+  const int n = first + two * (first * 9 + (p[i + 1] - '0'));
+  i += 2 + static_cast<std::size_t>(two);  // the digits and the comma or the CR
+  return n;
 }
 
 void take_whole_line(const char* p, LearnRecordView& record) {
   record.board = {p + 1, kBoardSize};
   record.cell = {p + 46, 2};
   std::size_t i = kScoreStart;
-  const auto number = [&]() {
-    double n = p[i++] - '0';
-    if (is_digit(p[i])) n = n * 10 + (p[i++] - '0');
-    ++i;  // the comma or the CR
-    return n;
-  };
-  record.score = number();
-  record.count = number();
+  record.score = small_number(p, i);
+  record.count = small_number(p, i);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 namespace zantrix {
 
-std::int64_t add_count_to_total(std::int64_t total, double count) {
+namespace {
+
+std::int64_t add_rounded(std::int64_t total, double count) {
   const double sum = static_cast<double>(total) + count;
   if (std::isnan(sum)) return total;
   double whole = std::floor(sum);
@@ -20,6 +22,20 @@ std::int64_t add_count_to_total(std::int64_t total, double count) {
   return static_cast<std::int64_t>(whole);
 }
 
+// Whole counts of small totals add exactly, as the rounded double sum would.
+inline std::int64_t add_count(std::int64_t total, double count) {
+  constexpr std::int64_t kExact = std::int64_t{1} << 52;
+  if (count >= -kExact && count <= kExact && total > -kExact && total < kExact) {
+    const auto whole = static_cast<std::int64_t>(count);
+    if (static_cast<double>(whole) == count) return total + whole;
+  }
+  return add_rounded(total, count);
+}
+
+}  // namespace
+
+std::int64_t add_count_to_total(std::int64_t total, double count) { return add_count(total, count); }
+
 void sum_learn_file(Game& game, Platform& platform, Side side) {
   std::int64_t& total = game.learn.learn_total;
   total = 0;
@@ -31,7 +47,7 @@ void sum_learn_file(Game& game, Platform& platform, Side side) {
   if (!source) return;
   LearnFileReader reader(*source);
   LearnRecordView record;
-  while (reader.next(record)) total = add_count_to_total(total, record.count);
+  while (reader.next(record)) total = add_count(total, record.count);
 }
 
 }  // namespace zantrix
