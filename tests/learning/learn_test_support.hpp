@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,7 @@ inline std::string swap_marks(std::string board) {
 
 // Fills the move histories as the board keeps them (entry m - 1 for move m), the sides
 // taking turns from `first`.
-inline void play_moves(Game& game, Side first, std::initializer_list<const char*> cells) {
+inline void play_moves(Game& game, Side first, const std::vector<std::string>& cells) {
   BoardState& b = game.board;
   for (std::string& e : b.board_text_history) e.clear();
   for (std::string& e : b.board_text_swapped_history) e.clear();
@@ -24,7 +23,7 @@ inline void play_moves(Game& game, Side first, std::initializer_list<const char*
   std::string text(kCells, '#');
   Side side = first;
   std::size_t m = 0;
-  for (const char* cell : cells) {
+  for (const std::string& cell : cells) {
     text[static_cast<std::size_t>(*parse_cell_label(cell))] = mark_of(side);
     b.board_text_history[m] = text;
     b.board_text_swapped_history[m] = swap_marks(text);

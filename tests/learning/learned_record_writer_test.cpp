@@ -27,7 +27,7 @@ TEST(LearnRecordLine, SampleLineIsFiftyFiveBytesAndTwoDigitScoresFiftySix) {
 struct WonGame {
   const char* name;
   Side first;
-  std::initializer_list<const char*> moves;
+  std::vector<std::string> moves;
   Side winner;
   Side table_file;  // the file whose lines the table gives; the other gets them exchanged
   std::vector<Line> lines;
