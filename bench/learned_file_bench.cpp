@@ -117,9 +117,11 @@ struct LearnedFile {
 
   LearnedFile() {
     std::string pattern = (std::filesystem::temp_directory_path() / "zantrix-bench-XXXXXX").string();
-    folder = ::mkdtemp(pattern.data());
+    if (::mkdtemp(pattern.data()) == nullptr) return;
+    folder = pattern;
     path = folder / kLearnFileX;
     std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr) return;
     std::mt19937 random(2024);
     BoardState b;
     std::string lines;
@@ -140,16 +142,19 @@ struct LearnedFile {
     }
     std::fclose(out);
   }
-  ~LearnedFile() { std::filesystem::remove_all(folder); }
+  ~LearnedFile() {
+    if (!folder.empty()) std::filesystem::remove_all(folder);
+  }
 };
 
-const LearnedFile& learned_file() {
+const LearnedFile& learned_file(benchmark::State& state) {
   static const LearnedFile file;
+  if (file.bytes == 0) state.SkipWithError("the learned file could not be written to a temporary folder");
   return file;
 }
 
 void lookup(benchmark::State& state, bool early) {
-  const LearnedFile& file = learned_file();
+  const LearnedFile& file = learned_file(state);
   FolderPlatform platform(file.folder);
   Game game;
   game.board.board_text = early ? file.early_board : file.late_board;
@@ -165,7 +170,7 @@ void BM_LearnedLookupCommonBoard(benchmark::State& state) { lookup(state, true);
 void BM_LearnedLookupRareBoard(benchmark::State& state) { lookup(state, false); }
 
 void BM_LearnedTotals(benchmark::State& state) {
-  const LearnedFile& file = learned_file();
+  const LearnedFile& file = learned_file(state);
   FolderPlatform platform(file.folder);
   Game game;
   for (auto _ : state) {
@@ -176,7 +181,7 @@ void BM_LearnedTotals(benchmark::State& state) {
 }
 
 void grep_count(benchmark::State& state, bool early) {
-  const LearnedFile& file = learned_file();
+  const LearnedFile& file = learned_file(state);
   const std::string command =
       "grep -c -F -- '" + (early ? file.early_board : file.late_board) + "' '" + file.path.string() + "' >'" +
       (file.folder / "count").string() + "'";  // grep stops at the first match when writing to /dev/null

@@ -8,8 +8,9 @@
 namespace zantrix {
 
 // Adds the score of every record of the side's learned-data file whose board equals
-// board_text to the side's score of the record's cell. The scores added are finite but
-// may be of any size or sign a hand-edited file holds, so the sums may reach infinity.
+// board_text to the side's score of the record's cell. The scores are added as read:
+// finite, but of any sign and size up to about 1.8e308 that a hand-edited file holds, so
+// a cell's sum may become infinite, or NaN when infinities of both signs meet.
 void apply_learned_scores(Game& game, Platform& platform, Side side);
 
 }  // namespace zantrix

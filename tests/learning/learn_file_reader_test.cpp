@@ -43,6 +43,12 @@ Reading read_all(const std::string& data, std::size_t buffer = LearnFileReader::
 
 const std::string kBoard = "##################XO######################";
 const std::string kLine = "\"" + kBoard + "\",\"C1\",3,1\r\n";
+// A line of the written form but for a quote in place of the board's 21st character.
+const std::string kQuotedInside = [] {
+  std::string line = kLine;
+  line[21] = '"';
+  return line;
+}();
 
 TEST(LearnFileReader, ReadRuleFixtures) {
   const Read sample{kBoard, "C1", 3, 1};
@@ -77,7 +83,7 @@ TEST(LearnFileReader, ReadRuleFixtures) {
       {"number too large ends the reading", kLine + "B,C1,1e309,1\r\n" + kLine, {{sample}, true}},
       {"too many hex digits ends the reading", kLine + "B,C1,1,&H11111111111111111\r\n" + kLine, {{sample}, true}},
       {"too small reads as 0", "B,C1,1e-999,1\r\n", {{{"B", "C1", 0, 1}}, false}},
-      {"quote inside a written-form board", "\"" + kBoard.substr(0, 20) + "\"" + kBoard.substr(21) + "\",\"C1\",3,1\r\n",
+      {"quote inside a written-form board", kQuotedInside,
        {{{kBoard.substr(0, 20), "C1", 3, 1}}, false}},
       {"long text kept in part", std::string(100, 'Z') + ",C1,3,1\r\n",
        {{{std::string(LearnFileReader::kKeptText, 'Z'), "C1", 3, 1}}, false}},

@@ -10,6 +10,13 @@ namespace {
 
 using Outcome = NumberScan::Outcome;
 
+// `prefix` followed by n copies of c.
+std::string padded(const char* prefix, std::size_t n, char c) {
+  std::string out = prefix;
+  out.append(n, c);
+  return out;
+}
+
 struct Scanned {
   NumberScan::Reading reading;
   std::size_t taken = 0;
@@ -34,10 +41,10 @@ TEST(NumberScan, ReadsTheLongestBeginningThatFormsANumber) {
       {"&HFFFFFFFFFFFFFFFF", -1},      {"&H8000000000000000", -9223372036854775808.0},
       {"&H000000000000000001", 1},     {"1e0000000000000000000001", 10},
       {"17976931348623157e292", DBL_MAX},
-      {std::string(300, '0') + "5", 5},
-      {"1" + std::string(255, '0'), 1e255},
-      {"&O1" + std::string(21, '7'), -1},
-      {"&B" + std::string(64, '1'), -1},
+      {padded("", 300, '0') + "5", 5},
+      {padded("1", 255, '0'), 1e255},
+      {padded("&O1", 21, '7'), -1},
+      {padded("&B", 64, '1'), -1},
   };
   for (const auto& c : cases) {
     const Scanned s = scan(c.text);
@@ -56,10 +63,10 @@ TEST(NumberScan, TextsThatAreNoNumberReadAsZero) {
 
 TEST(NumberScan, NumbersBeyondTheReadableRangeCannotBeRead) {
   for (const std::string& text : {std::string("1e309"), std::string("-1e309"), std::string("17976931348623159e292"),
-                                  "1" + std::string(256, '0'), "0." + std::string(257, '1'),
+                                  padded("1", 256, '0'), padded("0.", 257, '1'),
                                   std::string("1e1234567890123456789"), std::string("0e1234567890123456789"),
-                                  "&H1" + std::string(16, '0'), "&O" + std::string(23, '1'), "&O2" + std::string(21, '0'),
-                                  "&B1" + std::string(64, '0')})
+                                  padded("&H1", 16, '0'), padded("&O", 23, '1'), padded("&O2", 21, '0'),
+                                  padded("&B1", 64, '0')})
     EXPECT_EQ(scan(text).reading.outcome, Outcome::too_large) << text;
 }
 
