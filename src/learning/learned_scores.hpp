@@ -1,19 +1,16 @@
 #pragma once
 
 #include "game/game_state.hpp"
+#include "learning/learned_record_writer.hpp"
+#include "learning/learned_totals.hpp"
 #include "platform/platform.hpp"
 
 namespace zantrix {
 
 // Adds the score of every record of the side's learned-data file whose board equals
-// board_text to the side's score of the record's cell.
+// board_text to the side's score of the record's cell. The scores are added as read:
+// finite, but of any sign and size up to about 1.8e308 that a hand-edited file holds, so
+// a cell's sum may become infinite, or NaN when infinities of both signs meet.
 void apply_learned_scores(Game& game, Platform& platform, Side side);
-
-// Sets learn_total to the sum of the count fields of the side's learned-data file.
-void sum_learn_file(Game& game, Platform& platform, Side side);
-
-// Appends the records of the game just won by `winner` to both learned-data files: the
-// X file sees the winner playing X, the O file the same records with X and O exchanged.
-void learn_won_game(Game& game, Platform& platform, Side winner);
 
 }  // namespace zantrix

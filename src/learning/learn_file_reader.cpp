@@ -1,0 +1,228 @@
+#include "learning/learn_file_reader.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "learning/learn_number.hpp"
+
+namespace zantrix {
+namespace {
+
+constexpr char kEndOfData = 26;
+constexpr std::size_t kBoardSize = 42;
+// A whole line as the game writes it: quote, board, quote, comma, quote, cell, quote, comma.
+constexpr std::size_t kScoreStart = 50;
+constexpr std::size_t kShortestWholeLine = 55;
+
+bool is_digit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+bool is_line_end(int c) { return c == '\r' || c == '\n'; }
+
+// The high bit of every byte of the word at p that is a double quote (plus, at most, some
+// bits above a quote): non-zero exactly when the word holds a quote.
+std::uint64_t quote_bits(const char* p) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+  std::uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>('"'));
+  return (x - kOnes) & ~x & kHighs;
+}
+
+// A quote inside the board would end the board field early and shift every later field.
+bool board_has_quote(const char* board) {
+  return (quote_bits(board) | quote_bits(board + 8) | quote_bits(board + 16) | quote_bits(board + 24) |
+          quote_bits(board + 32) | quote_bits(board + kBoardSize - 8)) != 0;
+}
+
+// The length of the line at p when it has the form the game writes (a score and a count of
+// one or two digits, CR LF), so the read rule would take exactly these four fields from
+// it; otherwise 0. The data holds no byte 26: the reader cuts the data at the first one.
+// The checks are combined without branches: the digit counts vary from line to line.
+std::size_t whole_line_length(const char* p, std::size_t available, bool board_known_clean) {
+  if (available < kShortestWholeLine) return 0;
+  const std::size_t score_end = kScoreStart + 1 + is_digit(p[kScoreStart + 1]);
+  const std::size_t count_end = score_end + 2 + is_digit(p[score_end + 2]);
+  if (count_end + 2 > available) return 0;
+  const bool framed = (p[0] == '"') & (p[43] == '"') & (p[44] == ',') & (p[45] == '"') & (p[48] == '"') &
+                      (p[49] == ',') & (p[46] != '"') & (p[47] != '"');
+  const bool numbers = is_digit(p[kScoreStart]) & (p[score_end] == ',') & is_digit(p[score_end + 1]) &
+                       (p[count_end] == '\r') & (p[count_end + 1] == '\n');
+  if (!(framed & numbers)) return 0;
+  if (!board_known_clean && board_has_quote(p + 1)) return 0;
+  return count_end + 2;
+}
+
+// The value of the one or two digits at p, and the position after them.
+double small_number(const char* p, std::size_t& i) {
+  const int two = is_digit(p[i + 1]);
+  const int first = p[i] - '0';
+  const int n = first + two * (first * 9 + (p[i + 1] - '0'));
+  i += 2 + static_cast<std::size_t>(two);  // the digits and the comma or the CR
+  return n;
+}
+
+void take_whole_line(const char* p, LearnRecordView& record) {
+  record.board = {p + 1, kBoardSize};
+  record.cell = {p + 46, 2};
+  std::size_t i = kScoreStart;
+  record.score = small_number(p, i);
+  record.count = small_number(p, i);
+}
+
+}  // namespace
+
+LearnFileReader::LearnFileReader(ByteReader& source, std::size_t buffer_size)
+    : source_(source), buffer_(std::max<std::size_t>(buffer_size, 1)) {}
+
+bool LearnFileReader::next(LearnRecordView& record) { return read_next<false>(record, {}); }
+
+bool LearnFileReader::next_matching(LearnRecordView& record, std::string_view board) {
+  return read_next<true>(record, board);
+}
+
+template <bool kMatching>
+bool LearnFileReader::read_next(LearnRecordView& record, std::string_view board) {
+  // A board with a quote, or of another length, equals no board of a whole line.
+  const bool board_fits_whole_lines = board.size() == kBoardSize && board.find('"') == std::string_view::npos;
+  for (;;) {
+    if (end_ - position_ < kLongestWholeLine && !source_done_) refill();
+    if (position_ == end_) return false;
+    const char* p = buffer_.data() + position_;
+    const std::size_t available = end_ - position_;
+    if constexpr (kMatching) {
+      // Most records hold another position: the board is compared before anything else.
+      const bool same_board = board_fits_whole_lines && available >= kShortestWholeLine &&
+                              std::memcmp(p + 1, board.data(), kBoardSize) == 0;
+      if (const std::size_t length = whole_line_length(p, available, same_board)) {
+        position_ += length;
+        if (!same_board) continue;
+        take_whole_line(p, record);
+        return true;
+      }
+    } else {
+      if (const std::size_t length = whole_line_length(p, available, false)) {
+        position_ += length;
+        take_whole_line(p, record);
+        return true;
+      }
+    }
+    if (!read_record_by_fields(record)) {
+      ended_early_ = true;
+      return false;
+    }
+    if (!kMatching || board_.equals(board)) return true;
+  }
+}
+
+void LearnFileReader::refill() {
+  if (source_done_) return;
+  if (position_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + position_, end_ - position_);
+    end_ -= position_;
+    position_ = 0;
+  }
+  while (end_ < buffer_.size()) {
+    const std::size_t got = source_.read(buffer_.data() + end_, buffer_.size() - end_);
+    if (got == 0) {
+      source_done_ = true;
+      return;
+    }
+    // Byte 26 ends the data; nothing from it on is ever read.
+    if (const void* stop = std::memchr(buffer_.data() + end_, kEndOfData, got)) {
+      end_ = static_cast<std::size_t>(static_cast<const char*>(stop) - buffer_.data());
+      source_done_ = true;
+      return;
+    }
+    end_ += got;
+  }
+}
+
+int LearnFileReader::peek() {
+  if (position_ == end_) {
+    refill();
+    if (position_ == end_) return -1;
+  }
+  return static_cast<unsigned char>(buffer_[position_]);
+}
+
+bool LearnFileReader::read_record_by_fields(LearnRecordView& record) {
+  double score = 0.0;
+  double count = 0.0;
+  if (!read_text_field(board_) || !read_text_field(cell_) || !read_number_field(score) || !read_number_field(count))
+    return false;
+  record = {board_.view(), cell_.view(), score, count};
+  return true;
+}
+
+void LearnFileReader::skip_separator() {
+  const int c = peek();
+  if (c == ',') {
+    ++position_;
+  } else if (is_line_end(c)) {
+    // CR LF and LF CR are one line end each.
+    ++position_;
+    if (peek() == (c == '\r' ? '\n' : '\r')) ++position_;
+  }
+}
+
+bool LearnFileReader::read_text_field(TextField& field) {
+  if (peek() < 0) return false;
+  field.size = 0;
+  const auto keep = [&field](int c) {
+    if (field.size < kKeptText) field.kept[field.size] = static_cast<char>(c);
+    ++field.size;
+  };
+  int c = peek();
+  while (c == ' ' || c == '\t') {
+    ++position_;
+    c = peek();
+  }
+  if (c == '"') {
+    ++position_;
+    while ((c = peek()) >= 0 && c != '"') {
+      keep(c);
+      ++position_;
+    }
+    if (c == '"') ++position_;
+    while ((c = peek()) >= 0 && c != ',' && !is_line_end(c)) ++position_;
+  } else {
+    std::size_t trimmed = 0;
+    while ((c = peek()) >= 0 && c != ',' && !is_line_end(c)) {
+      keep(c);
+      ++position_;
+      if (c != ' ' && c != '\t') trimmed = field.size;
+    }
+    field.size = trimmed;
+  }
+  skip_separator();
+  return true;
+}
+
+bool LearnFileReader::read_number_field(double& value) {
+  if (peek() < 0) return false;
+  int c;
+  while ((c = peek()) == ' ') ++position_;
+  NumberScan scan;
+  while ((c = peek()) >= 0 && scan.take(static_cast<char>(c))) ++position_;
+  // The rest of the field is skipped, but blanks followed by anything other than a
+  // separator end the field: that byte begins the next one.
+  while ((c = peek()) >= 0) {
+    if (c == ',' || is_line_end(c)) {
+      skip_separator();
+      break;
+    }
+    if (c == ' ') {
+      while ((c = peek()) == ' ') ++position_;
+      if (c >= 0 && c != ',' && !is_line_end(c)) break;
+      continue;
+    }
+    ++position_;
+  }
+  const NumberScan::Reading reading = scan.finish();
+  if (reading.outcome == NumberScan::Outcome::too_large) return false;
+  value = reading.value;
+  return true;
+}
+
+}  // namespace zantrix

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "learning/learn_record.hpp"
+#include "platform/file_store.hpp"
+
+namespace zantrix {
+
+// Reads the records of a learned-data file in one streaming pass by the files' one read
+// rule: a record is the next four fields (board and cell as texts, score and count as
+// numbers), a field ends at a comma or a line end (CR LF, LF CR, CR or LF), the data ends at
+// the end of the file or at its first byte 26. A line in the form the game writes is taken
+// whole at once; any other line is read field by field.
+class LearnFileReader {
+ public:
+  static constexpr std::size_t kDefaultBufferSize = 256 * 1024;
+  // Longest line that is taken whole (two-digit score and count).
+  static constexpr std::size_t kLongestWholeLine = 57;
+
+  explicit LearnFileReader(ByteReader& source, std::size_t buffer_size = kDefaultBufferSize);
+
+  // Reads the next record. False at the end of the data, or when the next record cannot be
+  // read in full (see ended_early).
+  bool next(LearnRecordView& record);
+  // Reads on to the next record whose board equals `board`, skipping the others unparsed.
+  bool next_matching(LearnRecordView& record, std::string_view board);
+
+  // True when the reading stopped at a record that could not be read in full: the data
+  // ended before one of its fields began, or a number was out of the readable range.
+  // Such a record is not returned, and nothing after it is read.
+  bool ended_early() const { return ended_early_; }
+
+  // Texts longer than this are kept as their first kKeptText bytes; none of them can equal
+  // a board or a cell label.
+  static constexpr std::size_t kKeptText = 64;
+
+ private:
+  struct TextField {
+    std::array<char, kKeptText> kept{};
+    std::size_t size = 0;  // the whole text's length, even when longer than kept
+    std::string_view view() const { return {kept.data(), size < kKeptText ? size : kKeptText}; }
+    bool equals(std::string_view text) const { return size == text.size() && size <= kKeptText && view() == text; }
+  };
+
+  template <bool kMatching>
+  bool read_next(LearnRecordView& record, std::string_view board);
+
+  void refill();
+  int peek();
+  bool read_record_by_fields(LearnRecordView& record);
+  bool read_text_field(TextField& field);
+  bool read_number_field(double& value);
+  void skip_separator();
+
+  ByteReader& source_;
+  std::vector<char> buffer_;
+  std::size_t position_ = 0;
+  std::size_t end_ = 0;
+  bool source_done_ = false;
+  bool ended_early_ = false;
+  TextField board_;
+  TextField cell_;
+};
+
+}  // namespace zantrix

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "learning/learned_scores.hpp"
+#include "platform/fake_platform.hpp"
+
+namespace zantrix {
+namespace {
+
+std::string records(std::initializer_list<const char*> counts) {
+  std::string out;
+  for (const char* c : counts) out += std::string("\"") + std::string(42, '#') + "\",\"A1\",5," + c + "\r\n";
+  return out;
+}
+
+std::int64_t total_of(const std::string& file) {
+  FakePlatform platform;
+  platform.file_store.files[kLearnFileO] = file;
+  Game game;
+  game.learn.learn_total = 99;
+  sum_learn_file(game, platform, Side::O);
+  return game.learn.learn_total;
+}
+
+TEST(LearnedTotals, SeriesEndShowsTheSecondFilesTotal) {
+  FakePlatform platform;
+  Game game;
+  platform.file_store.files[kLearnFileX] = records({"1", "1", "1", "1", "1"});
+  platform.file_store.files[kLearnFileO] = records({"1", "1", "1"});
+  sum_learn_file(game, platform, Side::X);
+  EXPECT_EQ(game.learn.learn_total, 5);
+  sum_learn_file(game, platform, Side::O);
+  EXPECT_EQ(game.learn.learn_total, 3);
+  platform.file_store.files.erase(kLearnFileO);
+  sum_learn_file(game, platform, Side::X);
+  sum_learn_file(game, platform, Side::O);
+  EXPECT_EQ(game.learn.learn_total, 0);
+  EXPECT_EQ(platform.file_store.files.count(kLearnFileO), 0u);
+}
+
+TEST(LearnedTotals, CountsAreRoundedAtEveryRecord) {
+  const struct {
+    std::string file;
+    std::int64_t total;
+  } cases[]{
+      {"", 0},
+      {records({"0.5", "0.5"}), 0},
+      {records({"1.5", "1.5"}), 4},
+      {records({"2.5"}), 2},
+      {records({"3", "-1"}), 2},
+      {records({"1"}) + "x,y,z,1", 2},                     // a last line without its line end
+      {records({"1", "1"}) + "\"B\",\"A1\",5", 2},          // a cut last record
+      {records({"1", "1e400", "1"}), 1},                    // a count out of range ends the reading
+      {records({"9e18", "9e18"}), std::numeric_limits<std::int64_t>::max()},
+      {records({"-9e18", "-9e18"}), std::numeric_limits<std::int64_t>::min()},
+      // The sum is taken in double precision: near the ends a step of 1 is lost.
+      {records({"1e308", "-1"}), std::numeric_limits<std::int64_t>::max()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(total_of(c.file), c.total) << c.file;
+}
+
+TEST(LearnedTotals, AddingACountHoldsAtTheEndsOfTheRange) {
+  constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+  EXPECT_EQ(add_count_to_total(kMax, 1), kMax);
+  EXPECT_EQ(add_count_to_total(kMin, -1), kMin);
+  EXPECT_EQ(add_count_to_total(0, -0.5), 0);
+  EXPECT_EQ(add_count_to_total(0, -1.5), -2);
+  EXPECT_EQ(add_count_to_total(10, 1e308), kMax);
+}
+
+}  // namespace
+}  // namespace zantrix
