@@ -39,10 +39,6 @@ class ResetTest : public BoardTest {
       game.finder.can_win[s] = 1;
       game.finder.must_block[s] = 1;
       game.learn.learn_file_name[s] = s == Side::X ? kLearnFileX : kLearnFileO;
-      game.learn.read_board[s] = std::string(42, '#');
-      game.learn.read_cell[s] = "D1";
-      game.learn.read_score[s] = 5.0;
-      game.learn.read_count[s] = 1.0;
     }
     f.random_pick = 7;
     game.learn.learn_score = 9;
