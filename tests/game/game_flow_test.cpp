@@ -120,7 +120,7 @@ TEST(GameFlow, HumanSeriesCountsResultsAndShowsTheSummary) {
   const ScreenGrid& screen = s.platform.screen;
   // Board of the last game on lines 1 to 20, then the summary.
   EXPECT_EQ(screen.row_trimmed(21), "          WINS(O) = 1   WINS(X) = 1   DRAWS = 0   GAMES = 2");
-  EXPECT_EQ(screen.row_trimmed(22), "          LAST MOVE = (A4O07)  LAST RESULT = (O)WIN!  LEARN(TT) = 0");
+  EXPECT_EQ(screen.row_trimmed(22), "          LAST MOVE = (A4O07)  LAST RESULT = (O)WIN!  LEARN(TT) = 18");  // 9 records per 7-move win
   EXPECT_EQ(screen.row_text(23).substr(0, 58), "          PRESS (ENTER) FOR A NEW GAME OR (Q) TO QUIT! ? Q");
   EXPECT_EQ(screen.row_trimmed(30), "Press any key to continue");
 }
