@@ -225,4 +225,12 @@ bool LearnFileReader::read_number_field(double& value) {
   return true;
 }
 
+std::unique_ptr<ByteReader> open_learn_file(Game& game, Platform& platform, Side side) {
+  std::string& name = game.learn.learn_file_name[side];
+  name = learn_file_of(side);
+  FileStore& files = platform.files();
+  if (!files.exists(name)) return nullptr;
+  return files.open_read(name);
+}
+
 }  // namespace zantrix

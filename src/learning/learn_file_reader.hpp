@@ -5,8 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "game/game_state.hpp"
 #include "learning/learn_record.hpp"
 #include "platform/file_store.hpp"
+#include "platform/platform.hpp"
 
 namespace zantrix {
 
@@ -65,5 +67,9 @@ class LearnFileReader {
   TextField board_;
   TextField cell_;
 };
+
+// Opens the side's learned-data file for reading (setting its name first); nullptr when it
+// is missing or cannot be opened, which the readers take as a file without records.
+std::unique_ptr<ByteReader> open_learn_file(Game& game, Platform& platform, Side side);
 
 }  // namespace zantrix

@@ -5,12 +5,8 @@
 namespace zantrix {
 
 void apply_learned_scores(Game& game, Platform& platform, Side side) {
-  std::string& name = game.learn.learn_file_name[side];
-  name = learn_file_of(side);
-  FileStore& files = platform.files();
   // A missing file has no records; an unreadable one is read as far as it can be.
-  if (!files.exists(name)) return;
-  const std::unique_ptr<ByteReader> source = files.open_read(name);
+  const std::unique_ptr<ByteReader> source = open_learn_file(game, platform, side);
   if (!source) return;
   CellScores& scores = game.tables.cell_score[side];
   LearnFileReader reader(*source);

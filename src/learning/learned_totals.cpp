@@ -39,11 +39,7 @@ std::int64_t add_count_to_total(std::int64_t total, double count) { return add_c
 void sum_learn_file(Game& game, Platform& platform, Side side) {
   std::int64_t& total = game.learn.learn_total;
   total = 0;
-  std::string& name = game.learn.learn_file_name[side];
-  name = learn_file_of(side);
-  FileStore& files = platform.files();
-  if (!files.exists(name)) return;
-  const std::unique_ptr<ByteReader> source = files.open_read(name);
+  const std::unique_ptr<ByteReader> source = open_learn_file(game, platform, side);
   if (!source) return;
   LearnFileReader reader(*source);
   LearnRecordView record;
