@@ -57,12 +57,6 @@ class Platform {
   // Seconds since midnight, in steps of 1/18.2 second.
   virtual double timer_seconds() = 0;
   RandomGenerator& random() { return random_; }
-  // A random choice of 1 to n: the generator is seeded again from the time of day, then
-  // 1 + floor(n x r) is taken in single precision.
-  std::int16_t random_choice(int n) {
-    random_.seed(timer_seconds());
-    return random_.choose(n);
-  }
 
   virtual FileStore& files() = 0;
   // Tells the operator about a failure (a file that could not be written) outside the
