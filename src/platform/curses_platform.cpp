@@ -32,16 +32,18 @@ struct View {
   int rows = 0;
   int columns = 0;
   int first_row = 0;
+  int first_column = 0;
 };
 
-View view_for(int lines, int columns, int cursor_row) {
+View view_for(int lines, int columns, int cursor_row, int cursor_column) {
   View view;
   view.rows = std::min(lines, kScreenRows);
   view.columns = std::min(columns, kScreenColumns);
   view.top = (lines - view.rows) / 2;
   view.left = (columns - view.columns) / 2;
-  // A short terminal follows the cursor, so the line being typed is always in sight.
+  // A terminal smaller than the grid follows the cursor, so what is being typed is in sight.
   view.first_row = std::clamp(cursor_row - view.rows, 0, kScreenRows - view.rows);
+  view.first_column = std::clamp(cursor_column - view.columns, 0, kScreenColumns - view.columns);
   return view;
 }
 
@@ -83,6 +85,8 @@ void CursesPlatform::follow_resize() {
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
     resize_term(size.ws_row, size.ws_col);
+  // The terminal may have moved or dropped what it showed: paint everything anew.
+  clearok(curscr, TRUE);
   backdrop_stale_ = true;
 }
 
@@ -100,10 +104,11 @@ void CursesPlatform::draw() {
                    [](char c) { return static_cast<chtype>(static_cast<unsigned char>(c)); });
     mvwaddchnstr(grid_, r - 1, 0, cells.data(), kScreenColumns);
   }
-  wmove(grid_, screen.row() - 1, std::min(screen.column(), kScreenColumns) - 1);
-  const View view = view_for(LINES, COLS, screen.row());
+  const int cursor_column = std::min(screen.column(), kScreenColumns);
+  wmove(grid_, screen.row() - 1, cursor_column - 1);
+  const View view = view_for(LINES, COLS, screen.row(), cursor_column);
   if (view.rows <= 0 || view.columns <= 0) return;
-  pnoutrefresh(grid_, view.first_row, 0, view.top, view.left, view.top + view.rows - 1, view.left + view.columns - 1);
+  pnoutrefresh(grid_, view.first_row, view.first_column, view.top, view.left, view.top + view.rows - 1, view.left + view.columns - 1);
   doupdate();
 }
 
