@@ -27,6 +27,9 @@ int main() {
     } catch (const std::exception& error) {
       failure = error.what();
       exit_code = 1;
+    } catch (...) {
+      failure = "stopped by an unknown failure";
+      exit_code = 1;
     }
     // Leaving this block restores the terminal.
   }

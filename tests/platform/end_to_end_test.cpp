@@ -30,8 +30,8 @@ struct RunResult {
 };
 
 // Runs the program copied into `program_folder`, started from `start_folder`, with
-// `input` on stdin. With keep_input_open the input stays open and `after_input` is sent
-// as a signal 200 ms after the input was written.
+// `input` on stdin. With keep_input_open the input stays open; `signal_number` (when not
+// 0) is sent once the output shows `signal_when`.
 class Program {
  public:
   Program() {
@@ -39,7 +39,8 @@ class Program {
     std::filesystem::permissions(program_folder.path() / "zantrix", std::filesystem::perms::owner_all);
   }
 
-  RunResult run(const std::string& input, bool keep_input_open = false, int after_input = 0) {
+  RunResult run(const std::string& input, bool keep_input_open = false, int signal_number = 0,
+                const std::string& signal_when = {}) {
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
     const std::string path = (program_folder.path() / "zantrix").string();
@@ -61,9 +62,8 @@ class Program {
     if (!keep_input_open) close(in[1]);
 
     RunResult result;
-    const auto signal_at = Clock::now() + std::chrono::milliseconds(200);
     const auto deadline = Clock::now() + std::chrono::seconds(20);
-    bool signalled = after_input == 0;
+    bool signalled = signal_number == 0;
     pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
     std::string* sinks[2] = {&result.output, &result.errors};
     int open_streams = 2;
@@ -73,8 +73,8 @@ class Program {
         kill(child, SIGKILL);
         break;
       }
-      if (!signalled && Clock::now() >= signal_at) {
-        kill(child, after_input);
+      if (!signalled && result.output.find(signal_when) != std::string::npos) {
+        kill(child, signal_number);
         signalled = true;
       }
       if (poll(fds, 2, 20) <= 0) continue;
@@ -181,10 +181,10 @@ TEST(EndToEnd, InputThatRunsOutStopsTheProgramAtOnce) {
 TEST(EndToEnd, ASignalWhileTheProgramWaitsForInputEndsIt) {
   for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
     Program program;
-    const RunResult run = program.run("\n", true, signal_number);
+    const RunResult run = program.run("\n", true, signal_number, " ENTER HOW MANY GAMES TO PLAY ? ");
     ASSERT_FALSE(run.timed_out) << signal_number;
     EXPECT_EQ(run.exit_code, 0) << signal_number;
-    EXPECT_NE(run.output.find(" ENTER HOW MANY GAMES TO PLAY ? "), std::string::npos) << signal_number;
+    EXPECT_EQ(run.output.substr(run.output.size() - 32), " ENTER HOW MANY GAMES TO PLAY ? ") << signal_number;
   }
 }
 
