@@ -163,6 +163,13 @@ TEST(EndToEnd, AHumanGameThroughAPipeEndsWithThePressAnyKeyScreen) {
   EXPECT_EQ(last[29], "Press any key to continue");
   EXPECT_EQ(run.output.substr(run.output.size() - 26), "\nPress any key to continue");
   expect_files_only_in_program_folder(program);
+  // The game log reached the folder beside the program: a CR LF line per move and the
+  // closing line of dashes.
+  const std::string log = program.program_folder.read("LASTGAMESSAVED.TXT");
+  std::size_t lines = 0;
+  for (std::size_t at = 0; (at = log.find('\n', at)) != std::string::npos; ++at, ++lines) EXPECT_EQ(log[at - 1], '\r');
+  EXPECT_EQ(lines, 8u);
+  EXPECT_TRUE(program.program_folder.names().count("LASTBOARDSSAVED.TXT"));
 }
 
 TEST(EndToEnd, InputThatRunsOutStopsTheProgramAtOnce) {
