@@ -1,1 +1,38 @@
-int main() { return 0; }
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "game/game_state.hpp"
+#include "game/main_program.hpp"
+#include "platform/front_end.hpp"
+#include "platform/program_folder.hpp"
+#include "platform/stop_signals.hpp"
+
+int main() {
+  using namespace zantrix;
+  const std::string folder_problem = enter_program_folder();
+  // Before any other thread exists, so every thread leaves the close signals to it.
+  StopSignals signals;
+  int exit_code = 0;
+  std::string failure;
+  {
+    std::unique_ptr<Platform> platform = open_front_end(signals);
+    if (!folder_problem.empty()) platform->report_problem(folder_problem);
+    try {
+      auto game = std::make_unique<Game>();
+      main_program(*game, *platform);
+    } catch (const ProgramExit& exit) {
+      exit_code = exit.exit_code;
+    } catch (const std::exception& error) {
+      failure = error.what();
+      exit_code = 1;
+    } catch (...) {
+      failure = "stopped by an unknown failure";
+      exit_code = 1;
+    }
+    // Leaving this block restores the terminal.
+  }
+  if (!failure.empty()) std::fprintf(stderr, "zantrix: %s\n", failure.c_str());
+  return exit_code;
+}

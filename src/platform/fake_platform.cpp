@@ -2,45 +2,19 @@
 
 namespace zantrix {
 
-void FakePlatform::screen_clear() {
-  screen.clear();
-  transcript += '\f';
-}
-
-void FakePlatform::screen_print(std::string_view text, bool end_line) {
-  screen.print(text);
-  transcript += text;
-  if (end_line) {
-    screen.end_line();
-    transcript += '\n';
-  }
-}
-
-void FakePlatform::screen_fit_line(std::size_t length) {
-  if (screen.fit_line(length)) transcript += '\n';
-}
-
-void FakePlatform::screen_tab_to(int column) {
-  const int row = screen.row();
-  const std::string blanks = screen.tab_to(column);
-  if (screen.row() != row) transcript += '\n';
-  transcript += blanks;
-}
-
-std::string FakePlatform::keyboard_input_line(InputTarget) {
+std::string FakePlatform::keyboard_input_line(InputTarget target) {
+  if (stopped) return {};
   if (entries.empty()) {
     stopped = true;
     return {};
   }
-  std::string entry = std::move(entries.front());
+  const std::string keys = std::move(entries.front());
   entries.pop_front();
-  screen_print(entry, true);
-  return entry;
+  return finish_entry(edit_keys(target, keys));
 }
 
 void FakePlatform::program_end() {
-  while (screen.row() < kScreenRows) screen_print("", true);
-  screen_print("Press any key to continue", false);
+  show_end_prompt();
   throw ProgramExit{0};
 }
 

@@ -41,11 +41,18 @@ class Platform {
   virtual void screen_tab_to(int column) = 0;
 
   // Reads one entry (the caller has printed the prompt and "? "). For number targets the
-  // returned text is a valid whole number of the target's range, or "" for an empty entry.
-  // For text targets the quotes of a quoted entry are already removed.
+  // returned text is a valid whole number of the target's range, or "" for an entry
+  // without digits (empty or a lone "-"), which counts as 0. For text targets the quotes
+  // of a quoted entry are already removed. Returns "" at once when the window is closed.
   virtual std::string keyboard_input_line(InputTarget target) = 0;
-  // True once the window was closed (end of input, hang-up, interrupt).
+  // True once the window was closed (end of input, hang-up, interrupt, terminate, or the
+  // output gone). The game tests it after every keyboard input and then calls
+  // program_halt.
   virtual bool stop_requested() = 0;
+  // True once a second interrupt or terminate request came: the operator insists, and the
+  // game calls program_halt at its next point between moves (never inside a file write),
+  // even when no keyboard input is near.
+  virtual bool halt_requested() { return false; }
 
   // Seconds since midnight, in steps of 1/18.2 second.
   virtual double timer_seconds() = 0;

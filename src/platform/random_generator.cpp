@@ -1,7 +1,7 @@
 #include "platform/random_generator.hpp"
 
 #include <bit>
-#include <cstring>
+#include <cmath>
 
 namespace zantrix {
 
@@ -20,6 +20,13 @@ void RandomGenerator::seed(double t) {
   const auto h = static_cast<std::uint32_t>(bits >> 32);
   const std::uint32_t mixed = (h ^ (h >> 16)) & 0xFFFFu;
   state = (state & 0xFFu) | (mixed << 8);
+}
+
+std::int16_t RandomGenerator::choose(int n) { return choice_from_draw(next(), n); }
+
+std::int16_t choice_from_draw(float r, int n) {
+  const float scaled = static_cast<float>(n) * r;
+  return static_cast<std::int16_t>(1 + static_cast<int>(std::floor(scaled)));
 }
 
 }  // namespace zantrix

@@ -13,6 +13,11 @@ struct RandomGenerator {
   float next();
   // Replaces bits 8 to 23 of the state from the time value t, keeping bits 0 to 7.
   void seed(double t);
+  // Draws r and returns 1 + floor(n x r), computed in single precision: 1 to n.
+  std::int16_t choose(int n);
 };
+
+// 1 + floor(n x r) in single precision, for a draw r in [0, 1).
+std::int16_t choice_from_draw(float r, int n);
 
 }  // namespace zantrix

@@ -41,13 +41,29 @@ bool ScreenGrid::fit_line(std::size_t length) {
   return false;
 }
 
+int ScreenGrid::tab_stop(int column) {
+  if (column > kScreenColumns) return (column - 1) % kScreenColumns + 1;
+  return column < 1 ? 1 : column;
+}
+
 std::string ScreenGrid::tab_to(int column) {
-  if (column > kScreenColumns) column = (column - 1) % kScreenColumns + 1;
-  if (column < 1) column = 1;
+  column = tab_stop(column);
   if (column_ > column) next_row();
   std::string blanks(static_cast<std::size_t>(column - column_), ' ');
   print(blanks);
   return blanks;
+}
+
+void ScreenGrid::erase_last() {
+  if (column_ > 1) {
+    --column_;
+  } else if (row_ > 1) {
+    --row_;
+    column_ = kScreenColumns;
+  } else {
+    return;
+  }
+  cells_[static_cast<std::size_t>(row_ - 1)][static_cast<std::size_t>(column_ - 1)] = ' ';
 }
 
 std::string_view ScreenGrid::row_text(int r) const {

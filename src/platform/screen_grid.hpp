@@ -27,6 +27,11 @@ class ScreenGrid {
   // Prints blanks up to `column` (above 80 it wraps modulo 80); returns the blanks printed,
   // after a line end when the cursor already stood past that column.
   std::string tab_to(int column);
+  // The column a tab to `column` reaches: above 80 it wraps modulo 80, below 1 it is 1.
+  static int tab_stop(int column);
+  // Takes back the character before the cursor, across an automatic wrap: the echo of a
+  // Backspace in the line editor.
+  void erase_last();
 
   int row() const { return row_; }
   int column() const { return column_; }
@@ -36,7 +41,6 @@ class ScreenGrid {
   std::string row_trimmed(int r) const;
   // How many times printing has wrapped past column 80 since construction.
   std::size_t wraps() const { return wraps_; }
-
 
  private:
   void next_row();

@@ -1,0 +1,163 @@
+#include "platform/curses_platform.hpp"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "platform/fd_io.hpp"
+#include "platform/stop_signals.hpp"
+
+// Without the macros, curses' clear(), erase() and friends cannot collide with the grid's
+// member functions.
+#define NCURSES_NOMACROS
+#include <curses.h>
+
+namespace zantrix {
+namespace {
+
+std::optional<Key> key_from_curses(int ch) {
+  if (ch == KEY_ENTER || ch == '\n' || ch == '\r') return Key::enter();
+  if (ch == KEY_BACKSPACE || ch == 127 || ch == 8) return Key::backspace();
+  if (ch >= 0 && ch < 256) return Key::character(static_cast<char>(ch));
+  return std::nullopt;  // function keys, resize notices
+}
+
+// Where the grid's rows and columns start on the terminal and how many of them fit.
+struct View {
+  int top = 0;
+  int left = 0;
+  int rows = 0;
+  int columns = 0;
+  int first_row = 0;
+  int first_column = 0;
+};
+
+View view_for(int lines, int columns, int cursor_row, int cursor_column) {
+  View view;
+  view.rows = std::min(lines, kScreenRows);
+  view.columns = std::min(columns, kScreenColumns);
+  view.top = (lines - view.rows) / 2;
+  view.left = (columns - view.columns) / 2;
+  // A terminal smaller than the grid follows the cursor, so what is being typed is in sight.
+  view.first_row = std::clamp(cursor_row - view.rows, 0, kScreenRows - view.rows);
+  view.first_column = std::clamp(cursor_column - view.columns, 0, kScreenColumns - view.columns);
+  return view;
+}
+
+}  // namespace
+
+std::unique_ptr<CursesPlatform> CursesPlatform::open(StopSignals* signals) {
+  ::screen* terminal = newterm(nullptr, stdout, stdin);
+  if (!terminal) return nullptr;
+  set_term(terminal);
+  cbreak();
+  noecho();
+  nonl();
+  set_escdelay(25);
+  WINDOW* grid = newpad(kScreenRows, kScreenColumns);
+  if (!grid) {
+    endwin();
+    delscreen(terminal);
+    return nullptr;
+  }
+  keypad(grid, TRUE);
+  nodelay(grid, TRUE);
+  curs_set(1);
+  std::unique_ptr<CursesPlatform> platform(new CursesPlatform(signals, terminal, grid));
+  platform->draw();
+  return platform;
+}
+
+CursesPlatform::CursesPlatform(StopSignals* signals, ::screen* terminal, ::_win_st* grid)
+    : SystemPlatform(signals), terminal_(terminal), grid_(grid) {}
+
+CursesPlatform::~CursesPlatform() {
+  delwin(grid_);
+  endwin();
+  delscreen(terminal_);
+  for (const std::string& problem : problems_) write_all(STDERR_FILENO, problem + "\n");
+}
+
+void CursesPlatform::follow_resize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+    resize_term(size.ws_row, size.ws_col);
+  // The terminal may have moved or dropped what it showed: paint everything anew.
+  clearok(curscr, TRUE);
+  backdrop_stale_ = true;
+}
+
+void CursesPlatform::draw() {
+  if (signals() && signals()->take_resize()) follow_resize();
+  if (backdrop_stale_) {
+    werase(stdscr);
+    wnoutrefresh(stdscr);
+    backdrop_stale_ = false;
+  }
+  std::array<chtype, kScreenColumns> cells{};
+  for (int r = 1; r <= kScreenRows; ++r) {
+    const std::string_view text = screen.row_text(r);
+    std::transform(text.begin(), text.end(), cells.begin(),
+                   [](char c) { return static_cast<chtype>(static_cast<unsigned char>(c)); });
+    mvwaddchnstr(grid_, r - 1, 0, cells.data(), kScreenColumns);
+  }
+  const int cursor_column = std::min(screen.column(), kScreenColumns);
+  wmove(grid_, screen.row() - 1, cursor_column - 1);
+  const View view = view_for(LINES, COLS, screen.row(), cursor_column);
+  if (view.rows <= 0 || view.columns <= 0) return;
+  pnoutrefresh(grid_, view.first_row, view.first_column, view.top, view.left, view.top + view.rows - 1, view.left + view.columns - 1);
+  doupdate();
+}
+
+int CursesPlatform::next_key_code() {
+  for (;;) {
+    if (stop_requested()) return ERR;
+    const int ch = wgetch(grid_);
+    if (ch == KEY_RESIZE) continue;
+    if (ch != ERR) {
+      empty_reads_ = 0;
+      return ch;
+    }
+    if (empty_reads_ > 2) {
+      close_window();
+      return ERR;
+    }
+    switch (wait_for_input(STDIN_FILENO, wake_fd())) {
+      case InputWait::woken:
+        take_wake();
+        draw();  // picks up a resize
+        break;
+      case InputWait::closed:
+        close_window();
+        return ERR;
+      case InputWait::readable:
+        ++empty_reads_;
+        break;
+    }
+  }
+}
+
+std::optional<Key> CursesPlatform::next_key() {
+  for (;;) {
+    const int ch = next_key_code();
+    if (ch == ERR) return std::nullopt;
+    if (const std::optional<Key> key = key_from_curses(ch)) return key;
+  }
+}
+
+void CursesPlatform::program_end() {
+  flushinp();
+  show_end_prompt();
+  next_key_code();
+  throw ProgramExit{0};
+}
+
+void CursesPlatform::program_restart_reset() {
+  SystemPlatform::program_restart_reset();
+  flushinp();
+}
+
+}  // namespace zantrix

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/system_platform.hpp"
+
+struct _win_st;
+struct screen;
+
+namespace zantrix {
+
+// The front end on a terminal (stdin and stdout both terminals): the 80 by 30 grid drawn
+// by ncurses as a block centred in the terminal and drawn again when the terminal changes
+// size, keys read one at a time without the terminal's own echo and echoed through the
+// grid. A terminal smaller than the grid shows the part around the cursor. Problems are
+// kept while the terminal is in use and written to the error output once it is restored.
+class CursesPlatform : public SystemPlatform {
+ public:
+  // Nothing when the terminal cannot be set up (for example an unknown terminal type).
+  static std::unique_ptr<CursesPlatform> open(StopSignals* signals);
+  // Restores the terminal, then writes the kept problems.
+  ~CursesPlatform() override;
+  CursesPlatform(const CursesPlatform&) = delete;
+  CursesPlatform& operator=(const CursesPlatform&) = delete;
+
+  void report_problem(std::string_view message) override { problems_.emplace_back(message); }
+  // Discards the keys typed so far, shows "Press any key to continue" and waits for a
+  // new key.
+  [[noreturn]] void program_end() override;
+  // Also empties the keyboard buffer.
+  void program_restart_reset() override;
+
+ protected:
+  void transcript_out(std::string_view) override {}
+  void screen_changed() override { draw(); }
+  std::optional<Key> next_key() override;
+  bool echo_each_key() const override { return true; }
+
+ private:
+  CursesPlatform(StopSignals* signals, ::screen* terminal, ::_win_st* grid);
+  void draw();
+  void follow_resize();
+  // The next key code of the terminal, waiting for it; -1 once the window is closed.
+  int next_key_code();
+
+  ::screen* terminal_;
+  ::_win_st* grid_;
+  bool backdrop_stale_ = true;
+  // Waits that found input on the terminal but no key behind it: a terminal that is gone.
+  int empty_reads_ = 0;
+  std::vector<std::string> problems_;
+};
+
+}  // namespace zantrix

@@ -1,0 +1,33 @@
+#include "platform/fd_io.hpp"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace zantrix {
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+InputWait wait_for_input(int fd, int wake_fd) {
+  pollfd fds[2] = {{fd, POLLIN, 0}, {wake_fd, POLLIN, 0}};
+  const nfds_t count = wake_fd < 0 ? 1 : 2;
+  for (;;) {
+    const int n = ::poll(fds, count, -1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return InputWait::closed;
+    if (fds[0].revents & POLLIN) return InputWait::readable;
+    if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) return InputWait::closed;
+    if (count == 2 && fds[1].revents) return InputWait::woken;
+  }
+}
+
+}  // namespace zantrix

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace zantrix {
+
+// Writes every byte, going on after short writes and interruptions. False when the
+// descriptor refused (a vanished reader, EIO, a full disk): the caller decides what that
+// means; the program is never killed for it, since SIGPIPE is ignored.
+bool write_all(int fd, std::string_view bytes);
+
+// How a wait for input ended.
+enum class InputWait { readable, woken, closed };
+
+// Waits until `fd` has input (or its end), or until `wake_fd` (when not -1) becomes
+// readable. `closed` when `fd` reports a hang-up or error without data.
+InputWait wait_for_input(int fd, int wake_fd);
+
+}  // namespace zantrix

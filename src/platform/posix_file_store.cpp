@@ -1,0 +1,118 @@
+#include "platform/posix_file_store.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace zantrix {
+namespace {
+
+// Opens without waiting (a pipe of that name would otherwise block the open) and keeps
+// the descriptor only for a regular file. Returns -1 otherwise.
+int open_regular(const std::string& path, int flags, off_t* size = nullptr) {
+  if (path.empty()) return -1;
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (size) *size = info.st_size;
+  return fd;
+}
+
+class FileReader : public ByteReader {
+ public:
+  explicit FileReader(int fd) : fd_(fd) {}
+  ~FileReader() override { ::close(fd_); }
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+
+  std::size_t read(char* buffer, std::size_t size) override {
+    if (position_ == filled_) {
+      if (size >= chunk_.size()) return read_file(buffer, size);
+      filled_ = read_file(chunk_.data(), chunk_.size());
+      position_ = 0;
+    }
+    const std::size_t n = std::min(size, filled_ - position_);
+    std::memcpy(buffer, chunk_.data() + position_, n);
+    position_ += n;
+    return n;
+  }
+
+ private:
+  std::size_t read_file(char* buffer, std::size_t size) {
+    for (;;) {
+      const ssize_t n = ::read(fd_, buffer, size);
+      if (n >= 0) return static_cast<std::size_t>(n);
+      if (errno != EINTR) return 0;
+    }
+  }
+
+  int fd_;
+  std::array<char, 1 << 16> chunk_{};
+  std::size_t position_ = 0;
+  std::size_t filled_ = 0;
+};
+
+}  // namespace
+
+PosixFileStore::PosixFileStore(std::string folder) : folder_(std::move(folder)) {}
+
+std::string PosixFileStore::path_of(const std::string& name) const {
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+      name.find('\0') != std::string::npos)
+    return {};
+  return folder_ + "/" + name;
+}
+
+bool PosixFileStore::exists(const std::string& name) {
+  const std::string path = path_of(name);
+  struct stat info {};
+  return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool PosixFileStore::create_empty(const std::string& name) {
+  const int fd = open_regular(path_of(name), O_WRONLY | O_CREAT | O_TRUNC);
+  if (fd < 0) return false;
+  return ::close(fd) == 0;
+}
+
+bool PosixFileStore::append(const std::string& name, std::string_view bytes) {
+  off_t start = 0;
+  const int fd = open_regular(path_of(name), O_WRONLY | O_CREAT | O_APPEND, &start);
+  if (fd < 0) return false;
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    written += static_cast<std::size_t>(n);
+  }
+  if (written < bytes.size()) {
+    // Complete lines stay; the torn one goes, back to where it began (never before the
+    // bytes this call added).
+    const auto last_end = bytes.substr(0, written).rfind('\n');
+    const std::size_t keep = last_end == std::string_view::npos ? 0 : last_end + 1;
+    const int cut = ::ftruncate(fd, start + static_cast<off_t>(keep));
+    static_cast<void>(cut);
+    ::close(fd);
+    return false;
+  }
+  return ::close(fd) == 0;
+}
+
+std::unique_ptr<ByteReader> PosixFileStore::open_read(const std::string& name) {
+  const int fd = open_regular(path_of(name), O_RDONLY);
+  if (fd < 0) return nullptr;
+  return std::make_unique<FileReader>(fd);
+}
+
+}  // namespace zantrix

@@ -1,0 +1,97 @@
+#include "platform/stop_signals.hpp"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <system_error>
+
+namespace zantrix {
+namespace {
+
+void signal_wake(int fd) {
+  const std::uint64_t one = 1;
+  while (::write(fd, &one, sizeof one) < 0 && errno == EINTR) {
+  }
+}
+
+void ignore_signal(int number, struct sigaction& old) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(number, &ignore, &old);
+}
+
+}  // namespace
+
+StopSignals::StopSignals() {
+  ignore_signal(SIGPIPE, old_pipe_);
+  ignore_signal(SIGXFSZ, old_file_size_);
+
+  sigemptyset(&watched_);
+  for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH}) sigaddset(&watched_, number);
+  // Blocked first, so none of them can take its default action while the watching starts.
+  pthread_sigmask(SIG_BLOCK, &watched_, &old_mask_);
+  signal_fd_ = signalfd(-1, &watched_, SFD_CLOEXEC);
+  wake_fd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  quit_fd_ = eventfd(0, EFD_CLOEXEC);
+  if (signal_fd_ >= 0 && wake_fd_ >= 0 && quit_fd_ >= 0) {
+    try {
+      watcher_ = std::thread([this] { watch(); });
+      return;
+    } catch (const std::system_error&) {
+      // No thread to watch: the signals keep their default actions.
+    }
+  }
+  pthread_sigmask(SIG_SETMASK, &old_mask_, nullptr);
+  for (int* fd : {&signal_fd_, &wake_fd_, &quit_fd_}) {
+    if (*fd >= 0) ::close(*fd);
+    *fd = -1;
+  }
+}
+
+StopSignals::~StopSignals() {
+  if (watcher_.joinable()) {
+    signal_wake(quit_fd_);
+    watcher_.join();
+    // Signals that came after the watcher stopped are taken here, so unblocking them
+    // below cannot end the program with their default action.
+    timespec none{};
+    while (sigtimedwait(&watched_, nullptr, &none) > 0) {
+    }
+    pthread_sigmask(SIG_SETMASK, &old_mask_, nullptr);
+  }
+  for (const int fd : {signal_fd_, wake_fd_, quit_fd_})
+    if (fd >= 0) ::close(fd);
+  sigaction(SIGPIPE, &old_pipe_, nullptr);
+  sigaction(SIGXFSZ, &old_file_size_, nullptr);
+}
+
+void StopSignals::drain_wake() {
+  std::uint64_t count = 0;
+  while (::read(wake_fd_, &count, sizeof count) > 0) {
+  }
+}
+
+void StopSignals::watch() {
+  pollfd fds[2] = {{signal_fd_, POLLIN, 0}, {quit_fd_, POLLIN, 0}};
+  for (;;) {
+    if (::poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    if (fds[1].revents) return;
+    signalfd_siginfo info{};
+    if (::read(signal_fd_, &info, sizeof info) != static_cast<ssize_t>(sizeof info)) continue;
+    if (static_cast<int>(info.ssi_signo) == SIGWINCH)
+      resized_.store(true);
+    else
+      requests_.fetch_add(1);
+    signal_wake(wake_fd_);
+  }
+}
+
+}  // namespace zantrix

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <signal.h>
+
+#include <atomic>
+#include <thread>
+
+namespace zantrix {
+
+// Receives the signals that close the window (interrupt, terminate, hang-up, quit) and
+// terminal resizes on a watcher thread of its own, instead of letting them interrupt the
+// game: the game sees them only where it polls, so no signal ever stops it inside a file
+// write. While it lives, output to a vanished reader (SIGPIPE) and a file past the size
+// limit (SIGXFSZ) make the write fail instead of killing the program.
+// One per process; it blocks these signals in the thread that makes it, which must be the
+// only thread at that time so every later thread inherits the mask.
+class StopSignals {
+ public:
+  StopSignals();
+  ~StopSignals();
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+
+  // How many close requests came so far: the first closes the window, a second one insists.
+  int requests() const { return requests_.load(); }
+  // True once after each change of the terminal's size.
+  bool take_resize() { return resized_.exchange(false); }
+  // Readable after every signal that arrived, until drain_wake; -1 when signals could not
+  // be watched (then requests() stays 0 and the default actions apply).
+  int wake_fd() const { return wake_fd_; }
+  void drain_wake();
+
+ private:
+  void watch();
+
+  sigset_t watched_{};
+  sigset_t old_mask_{};
+  struct sigaction old_pipe_{};
+  struct sigaction old_file_size_{};
+  int signal_fd_ = -1;
+  int wake_fd_ = -1;
+  int quit_fd_ = -1;
+  std::atomic<int> requests_{0};
+  std::atomic<bool> resized_{false};
+  std::thread watcher_;
+};
+
+}  // namespace zantrix

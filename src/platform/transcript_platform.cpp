@@ -1,0 +1,71 @@
+#include "platform/transcript_platform.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/fd_io.hpp"
+
+namespace zantrix {
+
+TranscriptPlatform::TranscriptPlatform(int input_fd, int output_fd, int error_fd, StopSignals* signals,
+                                       std::string folder)
+    : SystemPlatform(signals, std::move(folder)), input_fd_(input_fd), output_fd_(output_fd), error_fd_(error_fd) {}
+
+void TranscriptPlatform::transcript_out(std::string_view bytes) {
+  if (output_gone_ || bytes.empty()) return;
+  // A reader that went away closes the window; the game stops at its next input.
+  if (!write_all(output_fd_, bytes)) {
+    output_gone_ = true;
+    close_window();
+  }
+}
+
+void TranscriptPlatform::report_problem(std::string_view message) {
+  std::string line(message);
+  line += '\n';
+  write_all(error_fd_, line);
+}
+
+std::optional<char> TranscriptPlatform::next_byte() {
+  while (input_position_ == input_filled_) {
+    if (stop_requested()) return std::nullopt;
+    switch (wait_for_input(input_fd_, wake_fd())) {
+      case InputWait::woken:
+        take_wake();
+        continue;
+      case InputWait::closed:
+        close_window();
+        return std::nullopt;
+      case InputWait::readable:
+        break;
+    }
+    const ssize_t n = ::read(input_fd_, input_.data(), input_.size());
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) {
+      close_window();
+      return std::nullopt;
+    }
+    input_position_ = 0;
+    input_filled_ = static_cast<std::size_t>(n);
+  }
+  return input_[input_position_++];
+}
+
+std::optional<Key> TranscriptPlatform::next_key() {
+  for (;;) {
+    const std::optional<char> byte = next_byte();
+    if (!byte) return std::nullopt;
+    const bool line_feed_of_pair = *byte == '\n' && after_carriage_return_;
+    after_carriage_return_ = *byte == '\r';
+    if (!line_feed_of_pair) return key_from_byte(*byte);
+  }
+}
+
+void TranscriptPlatform::program_end() {
+  show_end_prompt();
+  next_byte();
+  throw ProgramExit{0};
+}
+
+}  // namespace zantrix

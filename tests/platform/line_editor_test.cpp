@@ -1,0 +1,126 @@
+#include "platform/line_editor.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zantrix {
+namespace {
+
+struct EditCase {
+  InputTarget target;
+  std::string keys;    // "\b" is Backspace, "\r" Enter; Enter is added when missing
+  std::string shown;   // the entry as it stands on the screen line
+  std::string result;  // what the game receives
+};
+
+std::string target_name(InputTarget target) {
+  switch (target) {
+    case InputTarget::text: return "text";
+    case InputTarget::int16: return "int16";
+    case InputTarget::int64: return "int64";
+  }
+  return "?";
+}
+
+void expect_cases(const std::vector<EditCase>& cases) {
+  for (const EditCase& c : cases) {
+    const LineEditor editor = edit_keys(c.target, c.keys);
+    EXPECT_TRUE(editor.finished());
+    EXPECT_EQ(editor.entry(), c.shown) << target_name(c.target) << " keys \"" << c.keys << "\"";
+    EXPECT_EQ(editor.result(), c.result) << target_name(c.target) << " keys \"" << c.keys << "\"";
+  }
+}
+
+TEST(LineEditor, TextKeepsWhatIsTypedButCommasOnlyInsideQuotes) {
+  const auto t = InputTarget::text;
+  expect_cases({
+      {t, "", "", ""},
+      {t, "D3", "D3", "D3"},
+      {t, "  a b ", "  a b ", "  a b "},
+      {t, "a,b", "ab", "ab"},
+      {t, ",", "", ""},
+      {t, "\"a,b\"", "\"a,b\"", "a,b"},
+      {t, "\"a, b", "\"a, b", "a, b"},  // Enter ends a quoted text that was not closed
+      {t, "\"ab\"c,\"", "\"ab\"", "ab"},  // nothing may follow the closing quote
+      {t, "\"\"", "\"\"", ""},
+      {t, "a\"b\"", "a\"b\"", "a\"b\""},  // a quote after the first character is plain text
+      {t, " \"a,b\"", " \"ab\"", " \"ab\""},  // only a first-character quote opens a quoted text
+      {t, "\"a\"\b,b", "\"a,b", "a,b"},  // Backspace over the closing quote reopens it
+      {t, "ab\b\bc", "c", "c"},
+      {t, "\b\bq", "q", "q"},
+      {t, "a\tb\x01\x1b" "c\x80\xe9", "abc", "abc"},  // control and non-ASCII bytes are not keys
+      {t, "Q\rjunk", "Q", "Q"},
+  });
+}
+
+TEST(LineEditor, Int16TakesOnlyAWholeNumberInRange) {
+  const auto n = InputTarget::int16;
+  expect_cases({
+      {n, "", "", ""},
+      {n, "0", "0", "0"},
+      {n, "007", "0", "0"},  // no leading zero before further digits
+      {n, "-", "-", ""},     // a lone minus sign counts as the empty entry
+      {n, "-0", "-0", "-0"},
+      {n, "-05", "-0", "-0"},
+      {n, "--5", "-5", "-5"},
+      {n, "1-2", "12", "12"},
+      {n, "+5", "5", "5"},
+      {n, " 5 ", "5", "5"},
+      {n, "12a3", "123", "123"},
+      {n, "1.5", "15", "15"},
+      {n, "32767", "32767", "32767"},
+      {n, "32768", "3276", "3276"},
+      {n, "99999", "9999", "9999"},
+      {n, "-32768", "-32768", "-32768"},
+      {n, "-32769", "-3276", "-3276"},
+      {n, "3276\b9", "3279", "3279"},
+      {n, "5\b\b-7", "-7", "-7"},
+      {n, "10\b0", "10", "10"},
+  });
+}
+
+TEST(LineEditor, Int64TakesTheWholeSignedRange) {
+  const auto n = InputTarget::int64;
+  expect_cases({
+      {n, "123456789", "123456789", "123456789"},
+      {n, "9223372036854775807", "9223372036854775807", "9223372036854775807"},
+      {n, "92233720368547758070", "9223372036854775807", "9223372036854775807"},
+      {n, "9223372036854775808", "922337203685477580", "922337203685477580"},
+      {n, "-9223372036854775808", "-9223372036854775808", "-9223372036854775808"},
+      {n, "-9223372036854775809", "-922337203685477580", "-922337203685477580"},
+      {n, "0123", "0", "0"},
+  });
+}
+
+TEST(LineEditor, EntryStopsAt255Characters) {
+  const std::string full(255, 'a');
+  expect_cases({
+      {InputTarget::text, std::string(300, 'a'), full, full},
+      {InputTarget::text, std::string(300, 'a') + "\bb", full.substr(1) + "b", full.substr(1) + "b"},
+      {InputTarget::text, "\"" + std::string(300, ','), "\"" + std::string(254, ','), std::string(254, ',')},
+  });
+}
+
+TEST(LineEditor, ReportsWhatEachKeyDid) {
+  LineEditor editor(InputTarget::int16);
+  EXPECT_EQ(editor.press(Key::backspace()), KeyEffect::refused);
+  EXPECT_EQ(editor.press(Key::character('0')), KeyEffect::added);
+  EXPECT_EQ(editor.press(Key::character('1')), KeyEffect::refused);
+  EXPECT_EQ(editor.press(Key::backspace()), KeyEffect::removed);
+  EXPECT_EQ(editor.press(Key::enter()), KeyEffect::finished);
+  EXPECT_EQ(editor.press(Key::character('1')), KeyEffect::refused);
+  EXPECT_EQ(editor.entry(), "");
+}
+
+TEST(LineEditor, ByteCoding) {
+  EXPECT_EQ(key_from_byte('\r').kind, Key::Kind::enter);
+  EXPECT_EQ(key_from_byte('\n').kind, Key::Kind::enter);
+  EXPECT_EQ(key_from_byte('\b').kind, Key::Kind::backspace);
+  EXPECT_EQ(key_from_byte('\x7f').kind, Key::Kind::backspace);
+  EXPECT_EQ(key_from_byte('q').kind, Key::Kind::character);
+}
+
+}  // namespace
+}  // namespace zantrix

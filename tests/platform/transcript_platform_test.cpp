@@ -1,0 +1,161 @@
+#include "platform/transcript_platform.hpp"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "platform/stop_signals.hpp"
+
+namespace zantrix {
+namespace {
+
+// A transcript front end on pipes: the test types into `keys` and reads `output`.
+class Transcript : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(pipe(in_), 0);
+    ASSERT_EQ(pipe(out_), 0);
+    ASSERT_EQ(pipe(err_), 0);
+    for (int fd : {out_[0], err_[0]}) fcntl(fd, F_SETFL, O_NONBLOCK);
+    platform = std::make_unique<TranscriptPlatform>(in_[0], out_[1], err_[1], signals_for_test());
+  }
+  void TearDown() override {
+    platform.reset();
+    for (int* p : {in_, out_, err_})
+      for (int i : {0, 1})
+        if (p[i] >= 0) close(p[i]);
+  }
+  virtual StopSignals* signals_for_test() { return nullptr; }
+
+  void type(const std::string& keys) { ASSERT_EQ(write(in_[1], keys.data(), keys.size()), static_cast<ssize_t>(keys.size())); }
+  void end_input() {
+    close(in_[1]);
+    in_[1] = -1;
+  }
+  static std::string drain(int fd) {
+    std::string out;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+    return out;
+  }
+  std::string output() { return drain(out_[0]); }
+  std::string errors() { return drain(err_[0]); }
+
+  int in_[2] = {-1, -1};
+  int out_[2] = {-1, -1};
+  int err_[2] = {-1, -1};
+  std::unique_ptr<TranscriptPlatform> platform;
+};
+
+TEST_F(Transcript, EveryInputByteIsAKeyAndCrLfIsOneEnter) {
+  type("12a\r\nhello\n\n-\x7f-7\r");
+  platform->screen_print("? ", false);
+  EXPECT_EQ(platform->keyboard_input_line(InputTarget::int16), "12");
+  EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "hello");
+  EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "");
+  EXPECT_EQ(platform->keyboard_input_line(InputTarget::int64), "-7");
+  EXPECT_FALSE(platform->stop_requested());
+  EXPECT_EQ(output(), "? 12\nhello\n\n-7\n");
+}
+
+TEST_F(Transcript, TheScreenIsWrittenAsItsTranscript) {
+  platform->screen_print("gone", true);
+  platform->screen_clear();
+  platform->screen_tab_to(90);
+  platform->screen_print(std::string(75, 'b'), true);
+  platform->screen_fit_line(3);
+  platform->screen_print("end", false);
+  EXPECT_EQ(output(), "gone\n\f" + std::string(9, ' ') + std::string(71, 'b') + "\n" + std::string(4, 'b') + "\nend");
+}
+
+TEST_F(Transcript, TheEndOfInputClosesTheWindowAndInputReturnsAtOnce) {
+  type("abc");
+  end_input();
+  EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "");
+  EXPECT_TRUE(platform->stop_requested());
+  EXPECT_FALSE(platform->halt_requested());
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "");
+  EXPECT_EQ(output(), "");  // an entry that Enter did not end is never echoed
+}
+
+TEST_F(Transcript, ProgramEndTakesTheNextKeyWithoutDiscardingTypedAhead) {
+  type("q\nx");
+  const std::string prompt = "          PRESS (ENTER) FOR A NEW GAME OR (Q) TO QUIT! ? ";
+  platform->screen_print(prompt, false);
+  EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "q");
+  try {
+    platform->program_end();
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.exit_code, 0);
+  }
+  EXPECT_EQ(output(), prompt + "q\n" + std::string(28, '\n') + "Press any key to continue");
+  EXPECT_EQ(platform->screen.row_trimmed(30), "Press any key to continue");
+  // The "x" typed before the prompt appeared was the key it waited for.
+  end_input();
+  EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "");
+}
+
+TEST_F(Transcript, ProblemsGoToTheErrorOutputAtOnce) {
+  platform->report_problem("cannot write LASTGAMESSAVED.TXT");
+  EXPECT_EQ(errors(), "cannot write LASTGAMESSAVED.TXT\n");
+  EXPECT_EQ(output(), "");
+}
+
+class TranscriptWithSignals : public Transcript {
+ protected:
+  StopSignals* signals_for_test() override { return &signals; }
+  void wait_for_requests(int count) {
+    for (int i = 0; i < 500 && signals.requests() < count; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_EQ(signals.requests(), count);
+  }
+  StopSignals signals;
+};
+
+TEST_F(TranscriptWithSignals, AVanishedReaderClosesTheWindowInsteadOfKillingTheProgram) {
+  close(out_[0]);
+  out_[0] = -1;
+  platform->screen_print("nobody reads this", true);
+  platform->screen_print("nor this", true);
+  EXPECT_TRUE(platform->stop_requested());
+  type("typed\n");
+  EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "");
+}
+
+TEST_F(TranscriptWithSignals, TerminateClosesTheWindowAndASecondOneAsksForTheHalt) {
+  EXPECT_FALSE(platform->stop_requested());
+  kill(getpid(), SIGTERM);
+  wait_for_requests(1);
+  EXPECT_TRUE(platform->stop_requested());
+  EXPECT_FALSE(platform->halt_requested());
+  kill(getpid(), SIGINT);
+  wait_for_requests(2);
+  EXPECT_TRUE(platform->halt_requested());
+}
+
+TEST_F(TranscriptWithSignals, AnInterruptWakesAWaitingInput) {
+  alarm(20);  // a wait that never ends fails the test instead of hanging it
+  std::thread interrupter([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    kill(getpid(), SIGINT);
+  });
+  EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "");
+  interrupter.join();
+  alarm(0);
+  EXPECT_TRUE(platform->stop_requested());
+}
+
+TEST_F(TranscriptWithSignals, AResizeIsNoCloseRequest) {
+  kill(getpid(), SIGWINCH);
+  for (int i = 0; i < 500 && !signals.take_resize(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_EQ(signals.requests(), 0);
+  EXPECT_FALSE(platform->stop_requested());
+}
+
+}  // namespace
+}  // namespace zantrix
