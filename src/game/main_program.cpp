@@ -9,7 +9,11 @@ void main_program(Game& game, Platform& platform) {
   for (;;) {
     series_start(game, platform);
     Step step = Step::game_start;
-    while (step != Step::series_end) step = run_step(step, game, platform);
+    while (step != Step::series_end) {
+      // A second close request ends the program here, between two steps, never inside one.
+      if (platform.halt_requested()) platform.program_halt();
+      step = run_step(step, game, platform);
+    }
     series_end(game, platform);
   }
 }

@@ -173,3 +173,17 @@ TEST(GameFlow, ComputerGamesEndWithLegalMovesInEveryType) {
 
 }  // namespace
 }  // namespace zantrix
+
+namespace zantrix {
+namespace {
+
+TEST(GameFlow, SecondInterruptEndsTheSeriesBetweenSteps) {
+  Session s({"", "3", "1", "2", ""});
+  s.platform.halt = true;  // already asked twice before the first game starts
+  s.run();
+  EXPECT_EQ(s.game.board.move_count, 0);
+  EXPECT_EQ(s.game.flow.games_played, 0);
+}
+
+}  // namespace
+}  // namespace zantrix
