@@ -1,0 +1,120 @@
+#pragma once
+// Runs the built program through pipes, as a script would, from a fresh temporary copy.
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "temp_folder.hpp"
+
+namespace zantrix::testing_support {
+
+using Clock = std::chrono::steady_clock;
+
+struct RunResult {
+  std::string output;
+  std::string errors;
+  int exit_code = -1;  // 128 + signal when killed by one
+  bool timed_out = false;
+};
+
+// Runs the program copied into `program_folder`, started from `start_folder`, with
+// `input` on stdin. With keep_input_open the input stays open; `signal_number` (when not
+// 0) is sent once the output shows `signal_when`.
+class Program {
+ public:
+  Program() {
+    std::filesystem::copy_file(ZANTRIX_EXECUTABLE, program_folder.path() / "zantrix");
+    std::filesystem::permissions(program_folder.path() / "zantrix", std::filesystem::perms::owner_all);
+  }
+
+  RunResult run(const std::string& input, bool keep_input_open = false, int signal_number = 0,
+                const std::string& signal_when = {}) {
+    int in[2], out[2], err[2];
+    if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
+    const std::string path = (program_folder.path() / "zantrix").string();
+    const pid_t child = fork();
+    if (child == 0) {
+      if (chdir(start_folder.path().c_str()) != 0) _exit(120);
+      dup2(in[0], 0);
+      dup2(out[1], 1);
+      dup2(err[1], 2);
+      for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+      execl(path.c_str(), "zantrix", static_cast<char*>(nullptr));
+      _exit(121);
+    }
+    for (int fd : {in[0], out[1], err[1]}) close(fd);
+    signal(SIGPIPE, SIG_IGN);
+    if (!input.empty() && write(in[1], input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
+      ADD_FAILURE() << "input not written";
+    }
+    if (!keep_input_open) close(in[1]);
+
+    RunResult result;
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    bool signalled = signal_number == 0;
+    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    std::string* sinks[2] = {&result.output, &result.errors};
+    int open_streams = 2;
+    while (open_streams > 0) {
+      if (Clock::now() > deadline) {
+        result.timed_out = true;
+        kill(child, SIGKILL);
+        break;
+      }
+      if (!signalled && result.output.find(signal_when) != std::string::npos) {
+        kill(child, signal_number);
+        signalled = true;
+      }
+      if (poll(fds, 2, 20) <= 0) continue;
+      for (int i = 0; i < 2; ++i) {
+        if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+        char buffer[4096];
+        const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+        if (n > 0) {
+          sinks[i]->append(buffer, static_cast<std::size_t>(n));
+        } else {
+          close(fds[i].fd);
+          fds[i].fd = -1;
+          --open_streams;
+        }
+      }
+    }
+    for (const pollfd& f : fds)
+      if (f.fd >= 0) close(f.fd);
+    if (keep_input_open) close(in[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return result;
+  }
+
+  TempFolder program_folder;
+  TempFolder start_folder;
+};
+
+// The screens of a transcript, split at every form feed, each as its rows.
+inline std::vector<std::vector<std::string>> screens(const std::string& output) {
+  std::vector<std::vector<std::string>> out;
+  std::size_t start = 0;
+  for (;;) {
+    const auto clear = output.find('\f', start);
+    std::istringstream text(output.substr(start, clear == std::string::npos ? std::string::npos : clear - start));
+    std::vector<std::string> rows;
+    for (std::string row; std::getline(text, row);) rows.push_back(row);
+    out.push_back(rows);
+    if (clear == std::string::npos) return out;
+    start = clear + 1;
+  }
+}
+
+}  // namespace zantrix::testing_support
