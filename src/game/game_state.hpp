@@ -17,6 +17,7 @@ struct Game {
   FinderFlags finder;
   LearnState learn;
   LogState logs;
+  LogProblemReports log_problem_reports;
 
   friend bool operator==(const Game&, const Game&) = default;
 };

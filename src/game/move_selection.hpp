@@ -10,8 +10,9 @@ namespace zantrix {
 // after each fruitless pass that covered all seven columns. Sets board.move_cell.
 void select_move(Game& game, Platform& platform, Side side);
 
-// The most lowering steps the selection takes one by one. Boards the game produces need a
-// few thousand at most; only hand-edited learned scores need more.
+// The most lowering steps the selection takes one by one; a longer descent is skipped, as
+// every pass on the way would be fruitless. Threat penalties need a few thousand steps;
+// learned scores piled on a cell that cannot be played yet, or hand-edited ones, can need more.
 inline constexpr double kMaxThresholdSteps = 1 << 20;
 
 }  // namespace zantrix

@@ -185,3 +185,30 @@ TEST_F(LogFiles, ALogThatRecoversTakesTheNextEntry) {
 
 }  // namespace
 }  // namespace zantrix
+
+namespace zantrix {
+namespace {
+
+// The series empties both logs before its first game; the per-game resets that follow must
+// not make a still-failing log report itself again.
+TEST(LogProblemReports, AFailingLogIsReportedOncePerSeriesNotPerGame) {
+  Game game;
+  FakePlatform platform;
+  platform.file_store.failing = {kGameLogName, kBoardLogName};
+  clear_game_log(game, platform);
+  clear_board_log(game, platform);
+  for (int g = 0; g < 3; ++g) {
+    reset_game_state(game);
+    board_setup(game.board);
+    game.board.side = std::string{"X"};
+    game.board.move_cell = std::string{"A1"};
+    apply_move(game, platform);
+    log_final_board(game, platform);
+    log_game_separator(game, platform);
+    log_board_separator(game, platform);
+  }
+  EXPECT_EQ(platform.problems.size(), 2u);
+}
+
+}  // namespace
+}  // namespace zantrix
