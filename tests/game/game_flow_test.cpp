@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/main_program.hpp"
+#include "game/series_end.hpp"
+#include "game/series_start.hpp"
+#include "game/turns.hpp"
 #include "platform/fake_platform.hpp"
 
 namespace zantrix {
@@ -157,6 +161,8 @@ TEST(GameFlow, NewSeriesStartsAfreshWithCountersAtZero) {
   EXPECT_NE(s.screens().back().find("<( THE ENGINE ROOM )>"), std::string::npos);
 }
 
+// Plays each series step by step: every turn that moves puts its own mark on a cell that was
+// empty and playable before it, and every game ends.
 TEST(GameFlow, ComputerGamesEndWithLegalMovesInEveryType) {
   struct Case {
     std::string type;
@@ -164,7 +170,24 @@ TEST(GameFlow, ComputerGamesEndWithLegalMovesInEveryType) {
   };
   for (const Case& c : std::vector<Case>{{"2", ""}, {"2", "r"}, {"3", ""}, {"3", "R"}}) {
     Session s({"", "4", "1", c.type, c.mode, "Q", "key"});
-    s.run();
+    series_start(s.game, s.platform);
+    int moves = 0;
+    for (Step step = Step::game_start; step != Step::series_end;) {
+      const Step turn = step;
+      const BoardState before = s.game.board;
+      step = run_step(step, s.game, s.platform);
+      const BoardState& after = s.game.board;
+      if (after.move_count != before.move_count + 1) continue;  // this step made no move
+      ++moves;
+      const std::string mover = turn == Step::computer_x ? "X" : "O";
+      const std::optional<int> cell = parse_cell_label(after.last_move_cell);
+      ASSERT_TRUE(cell) << c.type << " move " << after.move_count;
+      EXPECT_TRUE(before.is_legal(*cell)) << c.type << " " << after.last_move_cell;
+      EXPECT_EQ(after.last_move_side, mover) << c.type;
+      EXPECT_EQ(std::string(1, after.board_cell[static_cast<std::size_t>(*cell)]), mover) << c.type;
+    }
+    EXPECT_GE(moves, 4 * 7) << c.type;
+    EXPECT_THROW(series_end(s.game, s.platform), ProgramExit);
     EXPECT_EQ(s.game.flow.games_played, 4) << c.type;
     EXPECT_EQ(s.game.flow.wins_x + s.game.flow.wins_o + s.game.flow.draws, 4);
     EXPECT_EQ(s.platform.screen.row_trimmed(30), "Press any key to continue");
