@@ -112,7 +112,7 @@ def main():
     ap.add_argument("--seed", type=int, default=20240611)
     ap.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "src", "patterns", "builtin_game_list.txt"))
     ap.add_argument("--candidates", type=int, default=8)
-    ap.add_argument("--rounds", type=int, default=4)
+    ap.add_argument("--rounds", type=int, default=12)
     args = ap.parse_args()
     rng = random.Random(args.seed)
 
@@ -231,9 +231,9 @@ def main():
         if cells is None:
             break
         # more candidates leaning towards the cells still short and the winning lines missing
-        weights = [min(8.0, max(0.125, 2.0 ** ((TARGET[k] - cells[k]) / 60.0))) for k in range(42)]
+        weights = [min(16.0, max(1 / 16.0, 2.0 ** ((TARGET[k] - cells[k]) / 25.0))) for k in range(42)]
         short_lines = [k for k, v in WIN_LINES.items() if lines[k] < v]
-        for u in rng.sample(free_units, min(len(free_units), 300)):
+        for u in rng.sample(free_units, min(len(free_units), 400)):
             add_candidates(u, 2, weights)
             if short_lines and rng.random() < 0.3:
                 add_candidates(u, 1, weights, win_lines=rng.choice(short_lines))
@@ -249,10 +249,7 @@ def main():
     print("wrote", len(order), "games to", args.out, file=sys.stderr)
 
 
-def select(units, rng):
-    """One completion per unit so the totals of target cells, stacked moves and winning lines
-    come as near the published ones as the candidates allow."""
-    contrib = [[contribution(g) for g in u.candidates] for u in units]
+def totals(units, contrib):
     cells = collections.Counter()
     on_o = on_x = 0
     lines = collections.Counter()
@@ -263,15 +260,26 @@ def select(units, rng):
         on_o += a * u.copies
         on_x += b * u.copies
         lines[l] += u.copies
+    return cells, on_o, on_x, lines
+
+
+def select(units, rng):
+    """One completion per unit so the totals of target cells, stacked moves and winning lines
+    come as near the published ones as the candidates allow."""
+    contrib = [[contribution(g) for g in u.candidates] for u in units]
+    cells, on_o, on_x, lines = totals(units, contrib)
 
     def cost(cells, on_o, on_x, lines):
         return (sum(abs(cells[k] - TARGET[k]) for k in range(42)) + 3 * abs(on_o - ON_TOP_O) + 3 * abs(on_x - ON_TOP_X)
                 + 2 * sum(abs(lines[k] - WIN_LINES.get(k, 0)) for k in set(lines) | set(WIN_LINES)))
 
     best = cost(cells, on_o, on_x, lines)
+    best_choice = [x.choice for x in units]
     movable = [i for i, u in enumerate(units) if len(u.candidates) > 1]
-    for it in range(300000):
-        if best == 0 or not movable:
+    current = best
+    steps = 300000
+    for it in range(steps):
+        if current == 0 or not movable:
             break
         i = rng.choice(movable)
         u = units[i]
@@ -288,8 +296,11 @@ def select(units, rng):
         lines[l1] += 1
         n_o, n_x = on_o - a0 + a1, on_x - b0 + b1
         c = cost(cells, n_o, n_x, lines)
-        if c <= best:
-            best, on_o, on_x, u.choice = c, n_o, n_x, j
+        temperature = 6.0 * (1 - it / steps)
+        if c <= current or rng.random() < 2.718 ** ((current - c) / max(temperature, 1e-9)):
+            current, on_o, on_x, u.choice = c, n_o, n_x, j
+            if c < best:
+                best, best_choice = c, [x.choice for x in units]
         else:
             for k, v in c1.items():
                 cells[k] -= v
@@ -297,6 +308,9 @@ def select(units, rng):
                 cells[k] += v
             lines[l1] -= 1
             lines[l0] += 1
+    for x, ch in zip(units, best_choice):
+        x.choice = ch
+    cells, on_o, on_x, lines = totals(units, contrib)
     print("selection cost", best, "on top", on_o, on_x, "lines", dict(lines), file=sys.stderr)
     print("cell deviations", {k: cells[k] - TARGET[k] for k in range(42) if cells[k] != TARGET[k]}, file=sys.stderr)
     return (None, None) if best == 0 else (cells, lines)

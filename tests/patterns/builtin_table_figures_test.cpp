@@ -50,14 +50,26 @@ struct Collected {
 
 // Figures the generated list does not reach yet; they move to `met` once it does.
 const std::set<std::string>& not_yet_met() {
-  static const std::set<std::string> names = [] {
-    std::set<std::string> n{"winning move completes 1 line", "winning move completes 3 lines", "winning move completes 4 lines",
-                            "winning move completes 5 lines", "entries with a playable target",
-                            "entries with a target one cell too high", "too-high targets: exchanged Q of games begun by X",
-                            "groups whose move of X lies on O's move before it"};
-    for (int k = 0; k < kCells; ++k) n.insert("entries targeting " + cell_label(k));
-    return n;
-  }();
+  static const std::set<std::string> names{
+      "winning move completes 1 line",
+      "winning move completes 3 lines",
+      "winning move completes 5 lines",
+      "entries with a playable target",
+      "entries with a target one cell too high",
+      "too-high targets: exchanged Q of games begun by X",
+      "groups whose move of X lies on O's move before it",
+      "entries targeting A5",
+      "entries targeting C1",
+      "entries targeting C4",
+      "entries targeting C5",
+      "entries targeting C6",
+      "entries targeting D2",
+      "entries targeting E3",
+      "entries targeting E5",
+      "entries targeting F3",
+      "entries targeting F5",
+      "entries targeting F6",
+  };
   return names;
 }
 
