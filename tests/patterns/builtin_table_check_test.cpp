@@ -1,0 +1,161 @@
+// Verifies that every game of the committed list and every entry of the table it expands to
+// keeps the invariants of the built-in table, whatever games the list holds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board/windows.hpp"
+#include "patterns/builtin_game_list.hpp"
+#include "patterns/builtin_pattern_table.hpp"
+
+namespace zantrix {
+namespace {
+
+using Count = long long;
+
+// What one record's entry is, beside the entry itself.
+enum class Kind { P, Px, Q, Qx };
+
+struct Record {
+  WonGame moves;
+  std::size_t first_entry;  // 0-based into the table
+  int size;
+};
+
+struct TableFacts {
+  std::vector<Record> records;
+  std::vector<PatternEntry> table;
+  std::vector<Kind> kind;
+  std::vector<bool> on_top;  // the entry's move of X lies directly on O's move before it
+};
+
+bool x_first(const WonGame& g) { return g.size() % 2 == 1; }
+
+// Cell `upper` lies directly on cell `lower`, in the same column.
+bool directly_on(int upper, int lower) { return upper == lower + 1 && row_of(upper) != 1; }
+
+const TableFacts& facts() {
+  static const TableFacts f = [] {
+    TableFacts t;
+    for (WonGame& g : builtin_won_games()) {
+      const std::vector<PatternEntry> rec = expand_game_record(g);
+      t.records.push_back({g, t.table.size(), static_cast<int>(rec.size())});
+      for (std::size_t i = 0; i < rec.size(); ++i) {
+        const std::size_t slot = i % 3;
+        t.kind.push_back(slot == 0 ? Kind::P : slot == 2 ? Kind::Qx : x_first(g) ? Kind::Px : Kind::Q);
+        const int m = static_cast<int>(g.size()) - 2 * static_cast<int>(i / 3);  // the move of X, 1-based
+        t.on_top.push_back(m >= 2 && directly_on(g[static_cast<std::size_t>(m - 1)], g[static_cast<std::size_t>(m - 2)]));
+      }
+      t.table.insert(t.table.end(), rec.begin(), rec.end());
+    }
+    return t;
+  }();
+  return f;
+}
+
+int pieces(const std::string& p) { return static_cast<int>(std::count_if(p.begin(), p.end(), [](char c) { return c != '#'; })); }
+
+bool four_in_a_row(const std::string& p) {
+  for (const Window& w : board_windows()) {
+    const char c = p[static_cast<std::size_t>(w.cells[0])];
+    if (c == '#') continue;
+    if (std::all_of(w.cells.begin(), w.cells.end(), [&](int k) { return p[static_cast<std::size_t>(k)] == c; })) return true;
+  }
+  return false;
+}
+
+int lines_through(const std::string& p, int k) {
+  int n = 0;
+  for (const Window& w : board_windows()) {
+    if (std::find(w.cells.begin(), w.cells.end(), k) == w.cells.end()) continue;
+    if (std::all_of(w.cells.begin(), w.cells.end(), [&](int j) { return p[static_cast<std::size_t>(j)] == p[static_cast<std::size_t>(k)]; })) ++n;
+  }
+  return n;
+}
+
+bool gravity(const std::string& p) {
+  for (int c = 0; c < kColumns; ++c)
+    for (int r = 2; r <= kRows; ++r)
+      if (p[static_cast<std::size_t>(cell_index(c, r))] != '#' && p[static_cast<std::size_t>(cell_index(c, r - 1))] == '#') return false;
+  return true;
+}
+
+bool playable_in(const std::string& p, int k) { return k % 6 == 0 || p[static_cast<std::size_t>(k - 1)] != '#'; }
+
+// ---- invariants: these hold for every list the program may carry ----
+
+TEST(BuiltinGameList, EveryLineIsALegalGameWonByXAtItsLastMove) {
+  const auto lines = builtin_game_list();
+  ASSERT_EQ(facts().records.size(), lines.size()) << "a line of the list does not read as a legal game";
+  for (const Record& r : facts().records) {
+    std::string board(kCells, '#');
+    const std::size_t n = r.moves.size();
+    for (std::size_t t = 0; t < n; ++t) {
+      const int k = r.moves[t];
+      board[static_cast<std::size_t>(k)] = ((t % 2 == 0) == x_first(r.moves)) ? 'X' : 'O';
+      const bool completes = lines_through(board, k) > 0;
+      ASSERT_EQ(completes, t + 1 == n) << format_won_game(r.moves) << " at move " << t + 1;
+    }
+    ASSERT_EQ(board[static_cast<std::size_t>(r.moves.back())], 'X');
+  }
+}
+
+TEST(BuiltinGameList, EveryEntryKeepsTheTableInvariants) {
+  const TableFacts& f = facts();
+  for (const Record& r : f.records) {
+    std::set<std::pair<std::string, int>> pairs;
+    for (int i = 0; i < r.size; ++i) {
+      const std::size_t at = r.first_entry + static_cast<std::size_t>(i);
+      const PatternEntry& e = f.table[at];
+      const int n = pieces(e.pattern);
+      const Count x = std::count(e.pattern.begin(), e.pattern.end(), 'X');
+      const Count o = std::count(e.pattern.begin(), e.pattern.end(), 'O');
+      SCOPED_TRACE(format_won_game(r.moves) + " entry " + std::to_string(i));
+      ASSERT_EQ(e.pattern.size(), 42u);
+      ASSERT_EQ(x + o, n);
+      ASSERT_TRUE(gravity(e.pattern));
+      ASSERT_FALSE(four_in_a_row(e.pattern));
+      ASSERT_TRUE(n >= 1 && n <= 41);
+      ASSERT_TRUE(n % 2 == 0 ? x == o : o == x + 1);
+      ASSERT_EQ(e.weight, r.size - i);
+      ASSERT_EQ(e.pattern[static_cast<std::size_t>(e.target_cell)], '#');
+      const bool as_played = f.kind[at] == Kind::P || f.kind[at] == Kind::Q;
+      ASSERT_EQ(e.weight, n % 2 == 1 ? (3 * n - 1) / 2 : as_played ? 3 * n / 2 : 3 * n / 2 - 1);
+      const bool taken_back = f.kind[at] == Kind::Q || f.kind[at] == Kind::Qx;
+      if (playable_in(e.pattern, e.target_cell)) {
+        ASSERT_FALSE(taken_back && f.on_top[at]);
+      } else {
+        ASSERT_TRUE(taken_back && f.on_top[at]);
+        ASSERT_TRUE(playable_in(e.pattern, e.target_cell - 1));  // exactly one cell too high
+      }
+      ASSERT_TRUE(pairs.insert({e.pattern, e.target_cell}).second) << "pair twice in one record";
+    }
+    const PatternEntry& last = f.table[r.first_entry + static_cast<std::size_t>(r.size) - 1];
+    ASSERT_EQ(pieces(last.pattern), 1);
+    ASSERT_EQ(last.pattern.find('O') % 6, 0u);
+  }
+}
+
+// Even patterns stand with their exchange, cell for cell and entry for entry; odd ones never.
+TEST(BuiltinGameList, EvenPatternsPairWithTheirExchange) {
+  std::map<std::pair<std::string, int>, Count> per_pair;
+  for (const PatternEntry& e : facts().table) ++per_pair[{e.pattern, e.target_cell}];
+  std::set<std::string> patterns;
+  for (const auto& [pair, count] : per_pair) patterns.insert(pair.first);
+  for (const auto& [pair, count] : per_pair) {
+    const std::string swapped = exchange_marks(pair.first);
+    if (pieces(pair.first) % 2 == 0) {
+      const auto it = per_pair.find({swapped, pair.second});
+      ASSERT_TRUE(it != per_pair.end() && it->second == count) << pair.first;
+    } else {
+      ASSERT_EQ(patterns.count(swapped), 0u) << pair.first;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zantrix

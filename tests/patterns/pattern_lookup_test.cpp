@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/game_reset.hpp"
+#include "game/game_state.hpp"
+#include "patterns/builtin_pattern_table.hpp"
+#include "patterns/builtin_patterns.hpp"
+#include "patterns/position_key.hpp"
+
+namespace zantrix {
+namespace {
+
+constexpr const char* kLargestSum = "X#####O#####OOX###OXO###X#################";
+constexpr const char* kLargestSumExchanged = "O#####X#####XXO###XOX###O#################";
+
+PatternSums sums_of(std::initializer_list<std::pair<const char*, int>> cells) {
+  PatternSums s{};
+  for (const auto& [label, sum] : cells) s[static_cast<std::size_t>(*parse_cell_label(label))] = sum;
+  return s;
+}
+
+// Adding the entries one by one in table order, as the plain scan does.
+PatternSums scan(std::span<const PatternEntry> table, Side side, const std::string& board) {
+  PatternSums s{};
+  for (const PatternEntry& e : table) {
+    const std::string pattern = side == Side::X ? e.pattern : exchange_marks(e.pattern);
+    if (pattern == board) s[static_cast<std::size_t>(e.target_cell)] += e.weight;
+  }
+  return s;
+}
+
+TEST(PositionKey, OnlyGravityPositionsOfTheThreeMarksHaveKeys) {
+  EXPECT_TRUE(position_key(std::string(42, '#')).has_value());
+  EXPECT_TRUE(position_key(kLargestSum).has_value());
+  EXPECT_FALSE(position_key("").has_value());
+  EXPECT_FALSE(position_key(std::string(41, '#')).has_value());
+  EXPECT_FALSE(position_key(std::string(43, '#')).has_value());
+  EXPECT_FALSE(position_key("##################o#######################").has_value());
+  EXPECT_FALSE(position_key("##################.#######################").has_value());
+  EXPECT_FALSE(position_key("###################X######################").has_value());  // D2 over empty D1
+  EXPECT_EQ(position_key(kLargestSum, true), position_key(kLargestSumExchanged));
+  EXPECT_NE(position_key(kLargestSum), position_key(kLargestSumExchanged));
+}
+
+// A small table where one pattern has repeated pairs, two cells and two weights; the index
+// must give what the scan gives on every side and board.
+TEST(PatternIndex, SumsEqualTheInOrderScan) {
+  const std::string a = "##################O#######################";
+  const std::string b = "############X#####O#######################";
+  const std::vector<PatternEntry> table{
+      {a, 6, 1}, {a, 12, 1}, {a, 12, 1}, {b, 13, 3}, {exchange_marks(b), 13, 2}, {b, 13, 2}, {a, 19, 1},
+  };
+  const PatternIndex index = build_pattern_index(table);
+  EXPECT_EQ(index.key_count, 3u);
+  for (const std::string& board : {a, b, exchange_marks(a), exchange_marks(b), std::string(42, '#')})
+    for (Side side : {Side::X, Side::O}) {
+      const PatternSums got = lookup_pattern_sums(index, *position_key(board, side == Side::O));
+      EXPECT_EQ(got, scan(table, side, board)) << board << " side " << mark_of(side);
+    }
+  EXPECT_EQ(lookup_pattern_sums(index, *position_key(b)), sums_of({{"C2", 5}}));
+}
+
+TEST(BuiltinPatternSums, LargestSumBoardOnEachSide) {
+  const PatternSums expected = sums_of({{"D4", 702}, {"B2", 247}});
+  EXPECT_EQ(builtin_pattern_sums(Side::X, kLargestSum), expected);
+  EXPECT_EQ(builtin_pattern_sums(Side::O, kLargestSumExchanged), expected);
+  EXPECT_EQ(builtin_pattern_sums(Side::O, kLargestSum), PatternSums{});
+  EXPECT_EQ(builtin_pattern_sums(Side::X, kLargestSumExchanged), PatternSums{});
+}
+
+TEST(BuiltinPatternSums, BoardsThatMatchNothing) {
+  for (const std::string& board : {
+           std::string(42, '#'),                             // every pattern holds a piece
+           std::string{},                                    // before the first game
+           std::string(41, '#'),                             // too short
+           std::string(kLargestSum) + "#",                   // too long
+           std::string("X#####o#####OOX###OXO###X#################"),  // lower case
+           std::string("############X###########X#################"),  // more X than O
+       })
+    for (Side side : {Side::X, Side::O}) EXPECT_EQ(builtin_pattern_sums(side, board), PatternSums{}) << board;
+}
+
+// The index answers what the plain scan of the whole table answers, for every pattern of the
+// table, read by each side. (The scan over all patterns would be slow, so the scan's answer
+// comes from a map that adds the entries in table order.)
+TEST(BuiltinPatternSums, IndexAgreesWithTheTableForEveryPattern) {
+  const std::vector<PatternEntry> table = builtin_pattern_table();
+  std::map<std::string, PatternSums> by_pattern;
+  for (const PatternEntry& e : table) by_pattern[e.pattern][static_cast<std::size_t>(e.target_cell)] += e.weight;
+  EXPECT_EQ(builtin_pattern_index().key_count, by_pattern.size());
+  for (const auto& [pattern, sums] : by_pattern) {
+    ASSERT_EQ(builtin_pattern_sums(Side::X, pattern), sums) << pattern;
+    ASSERT_EQ(builtin_pattern_sums(Side::O, exchange_marks(pattern)), sums) << pattern;
+  }
+}
+
+TEST(ScoreBuiltinPatterns, AddsTheSumsToTheSideOnly) {
+  Game game;
+  game.board.board_text = kLargestSum;
+  for (Side side : {Side::X, Side::O}) game.tables.cell_score[side].fill(1.0);
+  game.tables.cell_score[Side::X][0] = -1999.0;  // earlier scorers' additions stay
+  score_builtin_patterns(game.board, game.tables, Side::X);
+  CellScores expected_x;
+  expected_x.fill(1.0);
+  expected_x[0] = -1999.0;
+  expected_x[static_cast<std::size_t>(*parse_cell_label("D4"))] += 702;
+  expected_x[static_cast<std::size_t>(*parse_cell_label("B2"))] += 247;
+  EXPECT_EQ(game.tables.cell_score[Side::X], expected_x);
+  CellScores ones;
+  ones.fill(1.0);
+  EXPECT_EQ(game.tables.cell_score[Side::O], ones);
+
+  score_builtin_patterns(game.board, game.tables, Side::O);  // O reads the board as placed
+  EXPECT_EQ(game.tables.cell_score[Side::O], ones);
+  game.board.board_text = kLargestSumExchanged;
+  score_builtin_patterns(game.board, game.tables, Side::O);
+  ones[static_cast<std::size_t>(*parse_cell_label("D4"))] += 702;
+  ones[static_cast<std::size_t>(*parse_cell_label("B2"))] += 247;
+  EXPECT_EQ(game.tables.cell_score[Side::O], ones);
+}
+
+}  // namespace
+}  // namespace zantrix

@@ -1,0 +1,60 @@
+"""The records whose moves the published rows fix, wholly or in their first moves."""
+
+from game_rules import cell, exchange, parse_game
+from routes import order_to
+
+RECORD_8 = parse_game("D1 D2 F1 E1 C1 A1 F2 F3 B1 B2 C2 C3 E2 E3 D3 D4")
+SEVEN_A = parse_game("A1 F1 C1 F2 B1 F3 D1")  # record 1,428
+SEVEN_B = parse_game("D1 D2 C1 D3 B1 D4 E1")  # entries 65,575 to 65,583
+SEVEN_A_COPIES, SEVEN_B_COPIES = 4, 5
+
+# Record 1: a 40-move game begun by O whose position after move 38 is entry 2's pattern;
+# O then plays E3 and X wins on E4.
+RECORD_1_BEFORE = "OXXXOOXXOXOXOOXOXOXOXXOOOX####OXOXOXOXOXOX"
+
+# Through the 8-piece position (D3 empty) and the 9-piece one with the largest sum.
+K8 = "X#####O#####OOX###OX####X#################"
+K8_ORDER_O = parse_game("B1 A1 C1 E1 D1 D2 C2 C3")  # begun by O, reaches K8
+K8X_ORDER_X = parse_game("B1 A1 C1 E1 D1 D2 C2 C3")  # begun by X, reaches K8 exchanged
+# The key with four cells sharing the largest sum: 10 pieces, begun by O.
+TIE_ORDER = parse_game("G1 D1 C1 D2 D3 C2 B1 A1 B2 B3")
+TIE_CONTINUATIONS = [parse_game(s) for s in ("D4 D5", "E1 E2", "G2 G3", "A2 E1")]
+
+# Entries the O side's documents show, as the X side holds them: (position before X's move
+# as played, first mover, X's move).
+EXAMPLE_ENTRIES = [
+    (exchange("############OOX#########X#################"), "X", "D1"),
+    (exchange("O###########O#####X#####XO####X###########"), "X", "G1"),
+    (exchange("######OOX###X#####O#####X#####X#####OOX###"), "X", "C2"),
+]
+
+
+def _free_opening(order):
+    """The first two moves touch none of the published opening keys."""
+    busy = {cell("C1"), cell("D1"), cell("E1")}
+    return order[0] not in busy and order[1] not in busy and {order[0], order[1]} != {cell("B1"), cell("C1")}
+
+
+def fixed_prefixes(rng):
+    """[(moves that begin the record, parity 'X'/'O' of the first mover, count, tag)]."""
+    out = []
+    r1 = order_to(RECORD_1_BEFORE, "O", rng) + [cell("E3"), cell("E4")]
+    out.append((r1, "O", 1, "record1"))
+    out.append((RECORD_8, "O", 1, "record8"))
+    out.append((SEVEN_A, "X", SEVEN_A_COPIES, "sevenA"))
+    out.append((SEVEN_B, "X", SEVEN_B_COPIES, "sevenB"))
+    out.append((parse_game("D1 E1 F1 G1"), "O", 1, "record1492"))
+    out.append((K8_ORDER_O + [cell("D3"), cell("D4")], "O", 36, "k8_d4"))
+    out.append((K8_ORDER_O + [cell("D3"), cell("B2")], "O", 13, "k8_b2"))
+    out.append((K8X_ORDER_X + [cell("D3")], "X", 18, "k8x_d4"))  # then O, X on D4
+    out.append((K8X_ORDER_X + [cell("D3")], "X", 6, "k8x_b2"))  # then O, X on B2
+    for cont in TIE_CONTINUATIONS:
+        out.append((TIE_ORDER + cont, "O", 1, "tie"))
+    for pos, first, move in EXAMPLE_ENTRIES:
+        order = None
+        for _ in range(1000):
+            order = order_to(pos, first, rng)
+            if _free_opening(order):
+                break
+        out.append((order + [cell(move)], first, 1, "example"))
+    return out
