@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/cell.hpp"
+#include "learning/game_record.hpp"
 
 namespace zantrix {
 
@@ -68,32 +69,24 @@ std::string exchange_marks(std::string_view text) {
 }
 
 std::vector<PatternEntry> expand_game_record(std::span<const int> moves) {
+  // The table's records follow the same rule as the learned records of a game won in play,
+  // so the game is laid out as the board's histories and handed to that rule.
   const int n_moves = static_cast<int>(moves.size());
   const bool x_first = n_moves % 2 == 1;
-
-  // position[t] is the board after move t; position[0] is empty.
-  std::vector<std::string> position(moves.size() + 1, std::string(kCells, '#'));
-  for (int t = 1; t <= n_moves; ++t) {
-    position[static_cast<std::size_t>(t)] = position[static_cast<std::size_t>(t - 1)];
-    position[static_cast<std::size_t>(t)][static_cast<std::size_t>(moves[static_cast<std::size_t>(t - 1)])] =
-        mover_mark(t, x_first);
+  MoveHistory as_played{};
+  MoveHistory exchanged{};
+  MoveHistory cells{};
+  std::string position(kCells, '#');
+  for (int t = 1; t <= n_moves && t <= kMoves; ++t) {
+    const int cell = moves[static_cast<std::size_t>(t - 1)];
+    position[static_cast<std::size_t>(cell)] = mover_mark(t, x_first);
+    as_played[static_cast<std::size_t>(t - 1)] = position;
+    exchanged[static_cast<std::size_t>(t - 1)] = exchange_marks(position);
+    cells[static_cast<std::size_t>(t - 1)] = cell_label(cell);
   }
-
   std::vector<PatternEntry> record;
-  record.reserve(static_cast<std::size_t>(game_record_size(n_moves)));
-  for (int m = n_moves; m >= 1; m -= 2) {
-    const int target = moves[static_cast<std::size_t>(m - 1)];
-    const int weight = 3 * (m - 1) / 2;
-    const std::string& p = position[static_cast<std::size_t>(m - 1)];
-    if (weight >= 1) record.push_back({p, target, weight});
-    if (weight - 1 >= 1) {
-      if (x_first)
-        record.push_back({exchange_marks(p), target, weight - 1});
-      else
-        record.push_back({position[static_cast<std::size_t>(m - 2)], target, weight - 1});
-    }
-    if (weight - 2 >= 1) record.push_back({exchange_marks(position[static_cast<std::size_t>(m - 2)]), target, weight - 2});
-  }
+  for (const GameRecordEntry& entry : build_game_record(n_moves, as_played, exchanged, cells))
+    record.push_back({std::string(entry.board), *parse_cell_label(entry.cell), static_cast<int>(entry.score)});
   return record;
 }
 
