@@ -16,6 +16,8 @@
 #include "learning/game_record.hpp"
 #include "learning/learn_record.hpp"
 #include "learning/learned_scores.hpp"
+#include "learning/learned_record_writer.hpp"
+#include "learning/learned_totals.hpp"
 #include "platform/fake_platform.hpp"
 
 namespace zantrix {

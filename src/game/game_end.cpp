@@ -1,7 +1,7 @@
 #include "game/dialogue.hpp"
 #include "game/play_speed_delay.hpp"
 #include "game/turns.hpp"
-#include "learning/learned_scores.hpp"
+#include "learning/learned_record_writer.hpp"
 #include "logs/log_files.hpp"
 
 namespace zantrix {

@@ -1,7 +1,7 @@
 #include "game/series_end.hpp"
 
 #include "game/dialogue.hpp"
-#include "learning/learned_scores.hpp"
+#include "learning/learned_totals.hpp"
 
 namespace zantrix {
 

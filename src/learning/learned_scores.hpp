@@ -1,8 +1,6 @@
 #pragma once
 
 #include "game/game_state.hpp"
-#include "learning/learned_record_writer.hpp"
-#include "learning/learned_totals.hpp"
 #include "platform/platform.hpp"
 
 namespace zantrix {

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "learning/learned_scores.hpp"
+#include "learning/learned_record_writer.hpp"
+#include "learning/learned_totals.hpp"
 #include "learn_test_support.hpp"
 #include "platform/fake_platform.hpp"
 
