@@ -64,7 +64,8 @@ std::optional<Key> TranscriptPlatform::next_key() {
 
 void TranscriptPlatform::program_end() {
   show_end_prompt();
-  next_byte();
+  // A key, not a byte: the line feed of the Enter that answered the last question is no key.
+  next_key();
   throw ProgramExit{0};
 }
 

@@ -20,7 +20,7 @@ class TranscriptPlatform : public SystemPlatform {
 
   // Written to the error output at once.
   void report_problem(std::string_view message) override;
-  // Line ends down to row 30, "Press any key to continue", then the next input byte.
+  // Line ends down to row 30, "Press any key to continue", then the next key.
   [[noreturn]] void program_end() override;
 
  protected:

@@ -101,6 +101,15 @@ TEST_F(Transcript, ProgramEndTakesTheNextKeyWithoutDiscardingTypedAhead) {
   EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "");
 }
 
+// The line feed of a CR LF belongs to the Enter of the final answer: it is no key of its
+// own, so it cannot answer "Press any key to continue".
+TEST_F(Transcript, ProgramEndDoesNotTakeTheLineFeedOfACrLfEnterAsItsKey) {
+  type("q\r\nxy\r\n");
+  EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "q");
+  EXPECT_THROW(platform->program_end(), ProgramExit);
+  EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "y");
+}
+
 TEST_F(Transcript, ProblemsGoToTheErrorOutputAtOnce) {
   platform->report_problem("cannot write LASTGAMESSAVED.TXT");
   EXPECT_EQ(errors(), "cannot write LASTGAMESSAVED.TXT\n");
