@@ -35,14 +35,9 @@ void GridPlatform::screen_fit_line(std::size_t length) {
 
 void GridPlatform::screen_tab_to(int column) {
   const int stop = ScreenGrid::tab_stop(column);
-  std::string out;
-  if (screen.column() > stop) {
-    screen.end_line();
-    out += '\n';
-  }
-  print_text(std::string(static_cast<std::size_t>(stop - screen.column()), ' '), out);
-  transcript_out(out);
-  screen_changed();
+  // Blanks up to the stop; from past it, on the next line.
+  if (screen.column() > stop) screen_print("", true);
+  screen_print(std::string(static_cast<std::size_t>(stop - screen.column()), ' '), false);
 }
 
 std::string GridPlatform::keyboard_input_line(InputTarget target) {

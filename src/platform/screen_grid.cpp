@@ -46,14 +46,6 @@ int ScreenGrid::tab_stop(int column) {
   return column < 1 ? 1 : column;
 }
 
-std::string ScreenGrid::tab_to(int column) {
-  column = tab_stop(column);
-  if (column_ > column) next_row();
-  std::string blanks(static_cast<std::size_t>(column - column_), ' ');
-  print(blanks);
-  return blanks;
-}
-
 void ScreenGrid::erase_last() {
   if (column_ > 1) {
     --column_;

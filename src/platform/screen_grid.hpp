@@ -24,9 +24,6 @@ class ScreenGrid {
   // New line when the cursor is not in column 1 and `length` characters would pass column 80.
   // Returns true when a line was started.
   bool fit_line(std::size_t length);
-  // Prints blanks up to `column` (above 80 it wraps modulo 80); returns the blanks printed,
-  // after a line end when the cursor already stood past that column.
-  std::string tab_to(int column);
   // The column a tab to `column` reaches: above 80 it wraps modulo 80, below 1 it is 1.
   static int tab_stop(int column);
   // Takes back the character before the cursor, across an automatic wrap: the echo of a
