@@ -15,10 +15,12 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from completion import complete  # noqa: E402
-from game_rules import cell, check_game, format_game, lines_completed, mover, positions, record_size  # noqa: E402
+from game_rules import cell, check_game, format_game, mover, record_size  # noqa: E402
 from arrange import arrange  # noqa: E402
 import length_plan  # noqa: E402
 import openings  # noqa: E402
+from record_figures import contribution  # noqa: E402
+from repair import repair  # noqa: E402
 import special_records as sp  # noqa: E402
 from targets import TARGET  # noqa: E402
 
@@ -39,26 +41,6 @@ class Unit:
         self.n, self.copies, self.prefix, self.forced, self.tag = n, copies, list(prefix), dict(forced or {}), tag
         self.candidates = []
         self.choice = 0
-
-
-def contribution(moves):
-    """(entries per target cell, X on O's move in games begun by O, the same begun by X,
-    lines the winning move completes)."""
-    n = len(moves)
-    x_first = n % 2 == 1
-    cells = collections.Counter()
-    on_top = 0
-    for m in range(n, 0, -2):
-        w = 3 * (m - 1) // 2
-        k = moves[m - 1]
-        cells[k] += min(3, w)
-        if m >= 3 and k == moves[m - 2] + 1 and k % 6:
-            on_top += 1
-    board = ["#"] * 42
-    for t, k in enumerate(moves, start=1):
-        board[k] = mover(t, x_first)
-    lines = lines_completed(board, moves[-1], "X")
-    return cells, (0 if x_first else on_top), (on_top if x_first else 0), lines
 
 
 def plan_lengths(rng, units_fixed):
@@ -241,6 +223,12 @@ def main():
     select(units, rng)
     for u in units:
         u.game = u.candidates[u.choice]
+    # a separate generator, so the order below stays as it was for the untouched games
+    changed = repair(units, random.Random(args.seed + 1), TARGET, ON_TOP_O, ON_TOP_X, WIN_LINES)
+    if changed is None:
+        print("repair: the candidate tails do not add up to the published totals", file=sys.stderr)
+    else:
+        print("repair: changed the tails of", changed, "games", file=sys.stderr)
     order = arrange(units, rng)
     with open(args.out, "w") as f:
         for g in order:

@@ -1,6 +1,6 @@
 // The published rows and totals of the built-in table against the committed list. Figures the
 // list is built to meet fail the test when they differ; the counts that depend on how all the
-// games overlap (and any not met yet) are printed beside their published values only.
+// games overlap are printed beside their published values only.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,39 +44,13 @@ int lines_won(const WonGame& g) {
 
 struct Collected {
   std::vector<Figure> met;       // built to match: a difference fails
-  std::vector<Figure> not_met;   // built to match, not reached yet: printed only
   std::vector<Figure> overlap;   // not chased: printed only
 };
-
-// Figures the generated list does not reach yet; they move to `met` once it does.
-const std::set<std::string>& not_yet_met() {
-  static const std::set<std::string> names{
-      "winning move completes 1 line",
-      "winning move completes 3 lines",
-      "winning move completes 5 lines",
-      "entries with a playable target",
-      "entries with a target one cell too high",
-      "too-high targets: exchanged Q of games begun by X",
-      "groups whose move of X lies on O's move before it",
-      "entries targeting A5",
-      "entries targeting C1",
-      "entries targeting C4",
-      "entries targeting C5",
-      "entries targeting C6",
-      "entries targeting D2",
-      "entries targeting E3",
-      "entries targeting E5",
-      "entries targeting F3",
-      "entries targeting F5",
-      "entries targeting F6",
-  };
-  return names;
-}
 
 Collected collect() {
   Collected out;
   auto add = [&](const std::string& name, Count expected, Count actual) {
-    (not_yet_met().count(name) ? out.not_met : out.met).push_back({name, expected, actual});
+    out.met.push_back({name, expected, actual});
   };
   auto overlap = [&](const std::string& name, Count expected, Count actual) { out.overlap.push_back({name, expected, actual}); };
 
@@ -462,7 +436,6 @@ void print(const char* title, const std::vector<Figure>& figures) {
 TEST(BuiltinTableFigures, MatchThePublishedRowsAndTotals) {
   const Collected c = collect();
   print("Published rows and totals the list meets (enforced):", c.met);
-  print("Published rows and totals not met yet (reported only):", c.not_met);
   print("Counts that depend on how the games overlap (reported only):", c.overlap);
   for (const Figure& f : c.met) EXPECT_EQ(f.actual, f.expected) << f.name;
 }
