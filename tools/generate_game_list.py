@@ -21,7 +21,7 @@ import length_plan  # noqa: E402
 import openings  # noqa: E402
 from record_figures import contribution  # noqa: E402
 from repair import repair  # noqa: E402
-import fixed_records as fixed  # noqa: E402
+import fixed_records as fr  # noqa: E402
 from targets import TARGET  # noqa: E402
 
 D1, D2, D3, D4, D5, C1, E1, G1, B1, A1, B2 = (cell(x) for x in ("D1", "D2", "D3", "D4", "D5", "C1", "E1", "G1", "B1", "A1", "B2"))
@@ -55,9 +55,9 @@ def choose_group_lengths(rng, pool):
     """Lengths for the repeated games so their extra copies hold the published entries."""
     twelve = 15
     pool[twelve] -= 12
-    extra_fixed = (fixed.SEVEN_A_COPIES - 1 + fixed.SEVEN_B_COPIES - 1) * 9 + 11 * record_size(15)
+    extra_fixed = (fr.SEVEN_A_COPIES - 1 + fr.SEVEN_B_COPIES - 1) * 9 + 11 * record_size(15)
     goal = REPEAT_ENTRIES - extra_fixed
-    x_extra_goal = 78 - (fixed.SEVEN_A_COPIES - 1 + fixed.SEVEN_B_COPIES - 1) - 11
+    x_extra_goal = 78 - (fr.SEVEN_A_COPIES - 1 + fr.SEVEN_B_COPIES - 1) - 11
     lengths = [n for n in pool if n >= 16]
     for _ in range(2000):
         avail = collections.Counter(pool)
@@ -100,7 +100,7 @@ def main():
 
     # ---- the records fixed wholly or in their first moves ----
     fixed = []
-    specials = fixed.fixed_prefixes(rng)
+    specials = fr.fixed_prefixes(rng)
     for moves, first, count, tag in specials:
         if tag == "record1":
             fixed.append(Unit(40, 1, moves, tag=tag))
