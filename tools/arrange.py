@@ -1,5 +1,5 @@
 """The table order: the fixed records in their places, the copies of repeated games spread
-as published, and the other records placed so the fixed records start at their entries."""
+as required, and the other records placed so the fixed records start at their entries."""
 
 from game_rules import record_size
 

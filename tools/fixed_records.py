@@ -1,4 +1,4 @@
-"""The records whose moves the published rows fix, wholly or in their first moves."""
+"""The records whose moves the required rows fix, wholly or in their first moves."""
 
 from game_rules import cell, exchange, parse_game
 from routes import order_to
@@ -20,7 +20,7 @@ K8X_ORDER_X = parse_game("B1 A1 C1 E1 D1 D2 C2 C3")  # begun by X, reaches K8 ex
 TIE_ORDER = parse_game("G1 D1 C1 D2 D3 C2 B1 A1 B2 B3")
 TIE_CONTINUATIONS = [parse_game(s) for s in ("D4 D5", "E1 E2", "G2 G3", "A2 E1")]
 
-# Entries the O side's documents show, as the X side holds them: (position before X's move
+# Entries the O side's table is known to hold, as the X side holds them: (position before X's move
 # as played, first mover, X's move).
 EXAMPLE_ENTRIES = [
     (exchange("############OOX#########X#################"), "X", "D1"),
@@ -30,7 +30,7 @@ EXAMPLE_ENTRIES = [
 
 
 def _free_opening(order):
-    """The first two moves touch none of the published opening keys."""
+    """The first two moves touch none of the required opening keys."""
     busy = {cell("C1"), cell("D1"), cell("E1")}
     return order[0] not in busy and order[1] not in busy and {order[0], order[1]} != {cell("B1"), cell("C1")}
 

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Generates src/patterns/builtin_game_list.txt: 1,492 legal games won by X whose records give
-the built-in table its published rows and totals. Deterministic for a given seed. Needs the
+the built-in table its required rows and totals. Deterministic for a given seed. Needs the
 Debian packages coinor-cbc and python3-pulp; the game and its tests never run it.
 
   tools/generate_game_list.py [--seed N] [--out PATH]
@@ -52,7 +52,7 @@ def plan_lengths(rng, units_fixed):
 
 
 def choose_group_lengths(rng, pool):
-    """Lengths for the repeated games so their extra copies hold the published entries."""
+    """Lengths for the repeated games so their extra copies hold the required entries."""
     twelve = 15
     pool[twelve] -= 12
     extra_fixed = (fr.SEVEN_A_COPIES - 1 + fr.SEVEN_B_COPIES - 1) * 9 + 11 * record_size(15)
@@ -226,7 +226,7 @@ def main():
     # a separate generator, so the order below stays as it was for the untouched games
     changed = repair(units, random.Random(args.seed + 1), TARGET, ON_TOP_O, ON_TOP_X, WIN_LINES)
     if changed is None:
-        print("repair: the candidate tails do not add up to the published totals", file=sys.stderr)
+        print("repair: the candidate tails do not add up to the required totals", file=sys.stderr)
     else:
         print("repair: changed the tails of", changed, "games", file=sys.stderr)
     order = arrange(units, rng)
@@ -253,7 +253,7 @@ def totals(units, contrib):
 
 def select(units, rng):
     """One completion per unit so the totals of target cells, stacked moves and winning lines
-    come as near the published ones as the candidates allow."""
+    come as near the required ones as the candidates allow."""
     contrib = [[contribution(g) for g in u.candidates] for u in units]
     cells, on_o, on_x, lines = totals(units, contrib)
 

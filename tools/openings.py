@@ -1,5 +1,5 @@
 """How many records begin with each opening: an integer program over the first three moves of
-the games begun by X and the first four of the games begun by O, which pins every published key
+the games begun by X and the first four of the games begun by O, which pins every required key
 of one, two and three pieces (their entries come from these moves alone)."""
 
 import random

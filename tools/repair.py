@@ -1,6 +1,6 @@
 """The last step of the generator: replace the tails of a few games so the totals the selection
 left a little off (entries per target cell, stacked moves of X, lines of the winning move) meet
-the published ones exactly.
+the required ones exactly.
 
 Only games that occur once and are free of fixed moves are touched, and each keeps its length
 and at least its first nine moves: the keys of up to seven pieces, the lengths and so every

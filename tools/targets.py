@@ -1,4 +1,4 @@
-"""The published figures the generator builds the list to meet (keys, cells, counts)."""
+"""The required figures the generator builds the list to meet (keys, cells, counts)."""
 
 from game_rules import cell
 

@@ -1,6 +1,6 @@
-// The published rows and totals of the built-in table against the committed list. Figures the
+// The required rows and totals of the built-in table against the committed list. Figures the
 // list is built to meet fail the test when they differ; the counts that depend on how all the
-// games overlap are printed beside their published values only.
+// games overlap are printed beside their required values only.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -335,7 +335,7 @@ Collected collect() {
     two_piece_on_top += per_key.count(key) > 0;
   }
   add("two-piece keys with X on top of O", 7, two_piece_on_top);
-  // Entries the O side's documents show, as the X side holds them.
+  // Entries the O side's table is known to hold, as the X side holds them.
   for (const auto& [pattern, target, weight] :
        std::vector<std::tuple<const char*, const char*, int>>{{"############OOX#########X#################", "D1", 5},
                                                               {"O###########O#####X#####XO####X###########", "G1", 8},
@@ -430,12 +430,12 @@ Collected collect() {
 void print(const char* title, const std::vector<Figure>& figures) {
   std::printf("%s\n", title);
   for (const Figure& f : figures)
-    std::printf("  %-72s %9lld  (published %lld)%s\n", f.name.c_str(), f.actual, f.expected, f.expected == f.actual ? "" : "  differs");
+    std::printf("  %-72s %9lld  (required %lld)%s\n", f.name.c_str(), f.actual, f.expected, f.expected == f.actual ? "" : "  differs");
 }
 
-TEST(BuiltinTableFigures, MatchThePublishedRowsAndTotals) {
+TEST(BuiltinTableFigures, MatchTheRequiredRowsAndTotals) {
   const Collected c = collect();
-  print("Published rows and totals the list meets (enforced):", c.met);
+  print("Required rows and totals the list meets (enforced):", c.met);
   print("Counts that depend on how the games overlap (reported only):", c.overlap);
   for (const Figure& f : c.met) EXPECT_EQ(f.actual, f.expected) << f.name;
 }

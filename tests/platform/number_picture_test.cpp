@@ -24,7 +24,7 @@ TEST(NumberPicture, Table) {
       // below the half (and 1.0005 * 1000 rounds up to 1000.5 in double), 0.0005 just above.
       {1.0005, "  1.000"},
       {0.0005, "  0.001"},
-      // The documents' examples.
+      // Worked examples.
       {100.0 * (81.0 / 82.0), " 98.780"},
       {100.0 * (1.0 / 82.0), "  1.220"},
       {0.05, "  0.050"},
