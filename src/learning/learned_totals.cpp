@@ -22,8 +22,10 @@ std::int64_t add_rounded(std::int64_t total, double count) {
   return static_cast<std::int64_t>(whole);
 }
 
+}  // namespace
+
 // Whole counts of small totals add exactly, as the rounded double sum would.
-inline std::int64_t add_count(std::int64_t total, double count) {
+std::int64_t add_count_to_total(std::int64_t total, double count) {
   constexpr std::int64_t kExact = std::int64_t{1} << 52;
   if (count >= -kExact && count <= kExact && total > -kExact && total < kExact) {
     const auto whole = static_cast<std::int64_t>(count);
@@ -32,10 +34,6 @@ inline std::int64_t add_count(std::int64_t total, double count) {
   return add_rounded(total, count);
 }
 
-}  // namespace
-
-std::int64_t add_count_to_total(std::int64_t total, double count) { return add_count(total, count); }
-
 void sum_learn_file(Game& game, Platform& platform, Side side) {
   std::int64_t& total = game.learn.learn_total;
   total = 0;
@@ -43,7 +41,7 @@ void sum_learn_file(Game& game, Platform& platform, Side side) {
   if (!source) return;
   LearnFileReader reader(*source);
   LearnRecordView record;
-  while (reader.next(record)) total = add_count(total, record.count);
+  while (reader.next(record)) total = add_count_to_total(total, record.count);
 }
 
 }  // namespace zantrix

@@ -22,10 +22,7 @@ void ScreenGrid::next_row() {
 
 void ScreenGrid::print(std::string_view text) {
   for (char c : text) {
-    if (column_ > kScreenColumns) {
-      ++wraps_;
-      next_row();
-    }
+    if (column_ > kScreenColumns) next_row();
     cells_[static_cast<std::size_t>(row_ - 1)][static_cast<std::size_t>(column_ - 1)] = c;
     ++column_;
   }

@@ -36,8 +36,6 @@ class ScreenGrid {
   std::string_view row_text(int r) const;
   // Row `r` without its trailing blanks.
   std::string row_trimmed(int r) const;
-  // How many times printing has wrapped past column 80 since construction.
-  std::size_t wraps() const { return wraps_; }
 
  private:
   void next_row();
@@ -45,7 +43,6 @@ class ScreenGrid {
   std::array<std::array<char, kScreenColumns>, kScreenRows> cells_{};
   int row_ = 1;
   int column_ = 1;
-  std::size_t wraps_ = 0;
 };
 
 // A whole number as printed on the screen: a sign column (a blank when not negative), the
