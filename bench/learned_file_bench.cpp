@@ -165,7 +165,7 @@ void lookup(benchmark::State& state, bool early) {
     apply_learned_scores(game, platform, Side::X);
     benchmark::DoNotOptimize(game.tables.cell_score[Side::X]);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.bytes));
 }
 
 void BM_LearnedLookupCommonBoard(benchmark::State& state) { lookup(state, true); }
@@ -179,7 +179,7 @@ void BM_LearnedTotals(benchmark::State& state) {
     sum_learn_file(game, platform, Side::X);
     benchmark::DoNotOptimize(game.learn.learn_total);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.bytes));
 }
 
 void grep_count(benchmark::State& state, bool early) {
@@ -189,7 +189,7 @@ void grep_count(benchmark::State& state, bool early) {
       (file.folder / "count").string() + "'";  // grep stops at the first match when writing to /dev/null
   for (auto _ : state)
     if (std::system(command.c_str()) == -1) state.SkipWithError("grep could not be started");
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.bytes));
 }
 
 void BM_GrepCountCommonBoard(benchmark::State& state) { grep_count(state, true); }

@@ -17,7 +17,7 @@ enum class Side : std::uint8_t { X = 0, O = 1 };
 
 inline constexpr Side other(Side s) { return s == Side::X ? Side::O : Side::X; }
 inline constexpr char mark_of(Side s) { return s == Side::X ? 'X' : 'O'; }
-inline constexpr int index_of(Side s) { return static_cast<int>(s); }
+inline constexpr std::size_t index_of(Side s) { return static_cast<std::size_t>(s); }
 
 // Per-side tables are indexed by the side: table[Side::X], table[Side::O].
 template <typename T>

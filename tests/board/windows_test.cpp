@@ -76,7 +76,7 @@ TEST_F(BoardWithWindows, WindowsThroughD1) {
   build_windows(game.board);
   const std::vector<std::pair<int, std::string>> through{{15, "X   "}, {40, "   X"}, {41, "  X "}, {42, " X  "},
                                                          {43, "X   "}, {80, "X   "}, {106, "X   "}};
-  for (const auto& [slot, text] : through) EXPECT_EQ(game.board.window_text[slot], text) << slot;
+  for (const auto& [slot, text] : through) EXPECT_EQ(game.board.window_text[static_cast<std::size_t>(slot)], text) << slot;
   int untouched = 0;
   for (const std::string& text : game.board.window_text) untouched += text == "    ";
   EXPECT_EQ(untouched, 62);
@@ -96,7 +96,7 @@ TEST_F(BoardWithWindows, FoursShowInTheirSlots) {
     SetUp();
     for (const char* cell : c.cells) put(cell, c.mark);
     build_windows(game.board);
-    EXPECT_EQ(game.board.window_text[c.slot], std::string(4, c.mark)) << c.slot;
+    EXPECT_EQ(game.board.window_text[static_cast<std::size_t>(c.slot)], std::string(4, c.mark)) << c.slot;
   }
 }
 

@@ -130,7 +130,7 @@ TEST(LearnFileReader, SameRecordsWhateverTheBufferSize) {
   EXPECT_EQ(whole.records.size(), 3000u);
   const std::string board = whole.records[1234].board;
   const Reading matched = read_all(data, LearnFileReader::kDefaultBufferSize, &board);
-  for (std::size_t buffer : {1, 7, 55, 56, 57, 64, 300, 4099}) {
+  for (std::size_t buffer : {1u, 7u, 55u, 56u, 57u, 64u, 300u, 4099u}) {
     EXPECT_EQ(read_all(data, buffer), whole) << buffer;
     EXPECT_EQ(read_all(data, buffer, &board), matched) << buffer;
   }
@@ -145,7 +145,7 @@ TEST(LearnFileReader, DamagedBytesNeverBreakTheReading) {
     std::string data = mixed_file(random, 3);
     for (int i = 0; i < 12; ++i) data[random() % data.size()] = alphabet[random() % alphabet.size()];
     const Reading whole = read_all(data);
-    for (std::size_t buffer : {1, 3, 64}) EXPECT_EQ(read_all(data, buffer), whole) << round << " " << buffer;
+    for (std::size_t buffer : {1u, 3u, 64u}) EXPECT_EQ(read_all(data, buffer), whole) << round << " " << buffer;
   }
 }
 
