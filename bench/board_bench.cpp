@@ -9,7 +9,7 @@
 #include "board/game_reset.hpp"
 #include "board/windows.hpp"
 #include "game/game_state.hpp"
-#include "platform/null_platform.hpp"
+#include "support/null_platform.hpp"
 
 namespace zantrix {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/game_state.hpp"
 #include "game/turns.hpp"
-#include "platform/null_platform.hpp"
+#include "support/null_platform.hpp"
 
 namespace zantrix {
 namespace {

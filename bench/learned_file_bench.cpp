@@ -18,7 +18,7 @@
 #include "learning/learned_scores.hpp"
 #include "learning/learned_record_writer.hpp"
 #include "learning/learned_totals.hpp"
-#include "platform/fake_platform.hpp"
+#include "support/fake_platform.hpp"
 
 namespace zantrix {
 namespace {

@@ -7,7 +7,7 @@
 #include "board/game_reset.hpp"
 #include "logs/game_log.hpp"
 #include "logs/position_evaluation.hpp"
-#include "platform/fake_platform.hpp"
+#include "support/fake_platform.hpp"
 #include "platform/number_picture.hpp"
 
 namespace zantrix {

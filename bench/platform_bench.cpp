@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/fake_platform.hpp"
+#include "support/fake_platform.hpp"
 #include "platform/posix_file_store.hpp"
 
 namespace zantrix {

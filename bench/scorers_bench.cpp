@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "player/scoring_fixtures.hpp"
+#include "support/scoring_fixtures.hpp"
 #include "board/board_state.hpp"
 #include "player/column_weights.hpp"
 #include "player/threat_marks.hpp"

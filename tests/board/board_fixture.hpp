@@ -8,7 +8,7 @@
 #include "board/apply_move.hpp"
 #include "board/game_reset.hpp"
 #include "game/game_state.hpp"
-#include "platform/fake_platform.hpp"
+#include "support/fake_platform.hpp"
 
 namespace zantrix {
 

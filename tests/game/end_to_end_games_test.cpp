@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/cell.hpp"
-#include "platform/program_runner.hpp"
+#include "support/program_runner.hpp"
 
 namespace zantrix {
 namespace {

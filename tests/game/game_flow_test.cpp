@@ -8,7 +8,7 @@
 #include "game/series_end.hpp"
 #include "game/series_start.hpp"
 #include "game/turns.hpp"
-#include "platform/fake_platform.hpp"
+#include "support/fake_platform.hpp"
 
 namespace zantrix {
 namespace {

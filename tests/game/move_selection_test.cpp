@@ -7,7 +7,7 @@
 #include "board/game_reset.hpp"
 #include "game/move_selection.hpp"
 #include "game/random_choice.hpp"
-#include "platform/fake_platform.hpp"
+#include "support/fake_platform.hpp"
 
 namespace zantrix {
 namespace {

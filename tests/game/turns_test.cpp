@@ -8,7 +8,7 @@
 #include "game/opening_draw.hpp"
 #include "game/play_speed_delay.hpp"
 #include "game/turns.hpp"
-#include "platform/fake_platform.hpp"
+#include "support/fake_platform.hpp"
 
 namespace zantrix {
 namespace {

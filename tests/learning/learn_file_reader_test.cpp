@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "learning/learn_file_reader.hpp"
-#include "platform/memory_file_store.hpp"
+#include "support/memory_file_store.hpp"
 
 namespace zantrix {
 namespace {

@@ -6,7 +6,7 @@
 #include "learning/learned_record_writer.hpp"
 #include "learning/learned_totals.hpp"
 #include "learn_test_support.hpp"
-#include "platform/fake_platform.hpp"
+#include "support/fake_platform.hpp"
 
 namespace zantrix {
 namespace {

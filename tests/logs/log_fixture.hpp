@@ -11,7 +11,7 @@
 #include "game/game_state.hpp"
 #include "logs/log_files.hpp"
 #include "logs/log_state.hpp"
-#include "platform/fake_platform.hpp"
+#include "support/fake_platform.hpp"
 
 namespace zantrix {
 

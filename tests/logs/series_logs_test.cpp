@@ -5,7 +5,7 @@
 
 #include "game/main_program.hpp"
 #include "logs/log_state.hpp"
-#include "platform/fake_platform.hpp"
+#include "support/fake_platform.hpp"
 
 namespace zantrix {
 namespace {

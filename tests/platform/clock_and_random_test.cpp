@@ -3,7 +3,7 @@
 #include <cmath>
 #include <set>
 
-#include "platform/fake_platform.hpp"
+#include "support/fake_platform.hpp"
 #include "platform/random_generator.hpp"
 #include "platform/time_of_day.hpp"
 

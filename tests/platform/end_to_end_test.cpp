@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "program_runner.hpp"
+#include "support/program_runner.hpp"
 
 namespace zantrix {
 namespace {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace zantrix {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fake_platform.hpp"
+#include "support/fake_platform.hpp"
 #include "platform/screen_grid.hpp"
 
 namespace zantrix {

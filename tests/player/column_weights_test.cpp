@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "player/column_weights.hpp"
-#include "player/scoring_fixtures.hpp"
+#include "support/scoring_fixtures.hpp"
 
 namespace zantrix {
 namespace {

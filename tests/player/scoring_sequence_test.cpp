@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "player/column_weights.hpp"
-#include "player/scoring_fixtures.hpp"
+#include "support/scoring_fixtures.hpp"
 #include "player/threat_marks.hpp"
 #include "player/window_bonus.hpp"
 

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "player/column_weights.hpp"
-#include "player/scoring_fixtures.hpp"
+#include "support/scoring_fixtures.hpp"
 #include "player/threat_marks.hpp"
 #include "player/win_or_block.hpp"
 #include "player/window_bonus.hpp"

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "board/windows.hpp"
-#include "player/scoring_fixtures.hpp"
+#include "support/scoring_fixtures.hpp"
 #include "player/threat_marks.hpp"
 
 namespace zantrix {

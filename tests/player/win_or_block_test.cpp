@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "player/scoring_fixtures.hpp"
+#include "support/scoring_fixtures.hpp"
 #include "player/win_or_block.hpp"
 
 namespace zantrix {

@@ -6,7 +6,7 @@
 
 #include "board/windows.hpp"
 #include "player/open_lines.hpp"
-#include "player/scoring_fixtures.hpp"
+#include "support/scoring_fixtures.hpp"
 #include "player/window_bonus.hpp"
 
 namespace zantrix {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/grid_platform.hpp"
-#include "platform/memory_file_store.hpp"
+#include "support/memory_file_store.hpp"
 
 namespace zantrix {
 

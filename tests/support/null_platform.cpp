@@ -1,4 +1,4 @@
-#include "platform/null_platform.hpp"
+#include "support/null_platform.hpp"
 
 namespace zantrix {
 

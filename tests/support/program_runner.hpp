@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace zantrix::testing_support {
 

@@ -1,4 +1,4 @@
-#include "platform/memory_file_store.hpp"
+#include "support/memory_file_store.hpp"
 
 #include <algorithm>
 #include <cstring>
