@@ -57,17 +57,6 @@ int game_record_size(int move_count) {
   return move_count % 2 == 1 ? 3 * (move_count - 1) / 2 : 3 * move_count / 2 - 2;
 }
 
-std::string exchange_marks(std::string_view text) {
-  std::string out{text};
-  for (char& c : out) {
-    if (c == 'X')
-      c = 'O';
-    else if (c == 'O')
-      c = 'X';
-  }
-  return out;
-}
-
 std::vector<PatternEntry> expand_game_record(std::span<const int> moves) {
   // The table's records follow the same rule as the learned records of a game won in play,
   // so the game is laid out as the board's histories and handed to that rule.

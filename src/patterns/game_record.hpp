@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/board_text.hpp"
 #include "patterns/pattern_entry.hpp"
 
 namespace zantrix {
@@ -29,8 +30,5 @@ std::vector<PatternEntry> expand_game_record(std::span<const int> moves);
 
 // The number of entries expand_game_record yields for a game of `move_count` moves.
 int game_record_size(int move_count);
-
-// `text` with every X read as O and every O as X.
-std::string exchange_marks(std::string_view text);
 
 }  // namespace zantrix
