@@ -68,18 +68,4 @@ struct PerCell {
   friend bool operator==(const PerCell&, const PerCell&) = default;
 };
 
-// Transitional: the integer cell helpers the code has not left yet.
-inline constexpr int cell_index(int column, int row) { return 6 * column + (row - 1); }
-inline constexpr int column_of(int k) { return k / 6; }
-inline constexpr int row_of(int k) { return k % 6 + 1; }
-inline std::string cell_label(int k) { return Cell(k).label(); }
-inline std::optional<int> parse_cell_label(std::string_view label) {
-  const std::optional<Cell> cell = Cell::parse(label);
-  if (!cell) return std::nullopt;
-  return cell->index();
-}
-inline constexpr std::size_t index_of(Side s) { return static_cast<std::size_t>(s); }
-inline constexpr std::array<int, kColumns> kColumnWeight{20, 40, 60, 80, 60, 40, 20};
-inline constexpr int column_weight_of(int k) { return kColumnWeight[static_cast<std::size_t>(column_of(k))]; }
-
 }  // namespace zantrix

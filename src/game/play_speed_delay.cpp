@@ -4,8 +4,8 @@
 
 namespace zantrix {
 
-void play_speed_delay(FlowState& flow) {
-  const std::int64_t end = flow.play_speed;
+std::int64_t play_speed_delay(std::int64_t play_speed) {
+  const std::int64_t end = play_speed;
   std::int64_t counter = 1;
   while (counter <= end) {
     // The counter must never wrap, even when the end value is the largest 64-bit value.
@@ -15,7 +15,7 @@ void play_speed_delay(FlowState& flow) {
     // loop into one assignment: the pause is the counting itself.
     asm volatile("" : "+r"(counter));
   }
-  flow.delay_counter = counter;
+  return counter;
 }
 
 }  // namespace zantrix

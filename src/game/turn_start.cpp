@@ -1,47 +1,40 @@
-#include "board/apply_move.hpp"
-#include "board/game_reset.hpp"
+#include "board/board_drawing.hpp"
 #include "game/dialogue.hpp"
+#include "game/game_reset.hpp"
 #include "game/turns.hpp"
+#include "platform/number_text.hpp"
 
 namespace zantrix {
 
-void print_status_prefix(const BoardState& board, Platform& platform) {
-  print_pieces(platform, {"  LAST MOVE = (", board.last_move_cell + board.last_move_side + board.move_number_text, ")"});
+std::string last_move_text(const Board& board) {
+  const std::optional<Cell> cell = board.last_move();
+  if (!cell) return "";
+  return cell->label() + mark_of(*board.last_mover()) + decimal_text(board.move_count(), 2);
+}
+
+void print_status_prefix(const Board& board, Platform& platform) {
+  print_pieces(platform, {"  LAST MOVE = (", last_move_text(board), ")"});
+}
+
+void print_thinking_line(const Game& game, Platform& platform, std::string_view thinking) {
+  print_status_prefix(game.board, platform);
+  print_pieces(platform, {thinking});
+  print_number(platform, game.series.games_played + 1);
+  print_line(platform, {") LAST(GM) ", result_text(game.series.last_result)});
 }
 
 bool turn_start(Game& game, Side side) {
-  const BoardState& board = game.board;
-  if (board.x_has_four == 1 || board.o_has_four == 1 || board.board_full == 1) return true;
-  reset_turn_tables(game.tables, side);
+  if (game.result) return true;
+  game.avoid_flags[side] = {};
   return false;
-}
-
-Step next_turn_after(const Game& game, Side side) {
-  switch (game.flow.game_type) {
-    case 1: return side == Side::X ? Step::human_o : Step::computer_x;
-    case 2: return side == Side::X ? Step::computer_o : Step::computer_x;
-    case 3: return side == Side::X ? Step::random_o : Step::computer_x;
-    default: return side == Side::X ? Step::human_o : Step::human_x;
-  }
 }
 
 Step game_start(Game& game, Platform& platform) {
   platform.screen_clear();
-  reset_game_state(game);
-  board_setup(game.board);
-  const std::int16_t type = game.flow.game_type;
-  const std::string& first = game.board.next_first_mover;
-  if (type >= 1 && type <= 4) {
-    apply_move(game, platform);  // side is "" after the reset: the empty board is drawn
-    if (first == "X") return type == 4 ? Step::human_x : Step::computer_x;
-    if (first == "O") {
-      switch (type) {
-        case 1: return Step::human_o;
-        case 2: return Step::computer_o;
-        case 3: return Step::random_o;
-        default: return Step::human_o;
-      }
-    }
+  reset_for_new_game(game);
+  if (game.series.game_type) {
+    draw_board(game.board, platform);
+    if (const std::optional<Side> first = game.series.next_first_mover) return turn_of(*first);
   }
   return Step::first_game_menu;
 }

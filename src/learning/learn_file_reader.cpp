@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "learning/learn_files.hpp"
 #include "learning/learn_number.hpp"
 
 namespace zantrix {
@@ -225,10 +226,8 @@ bool LearnFileReader::read_number_field(double& value) {
   return true;
 }
 
-std::unique_ptr<ByteReader> open_learn_file(Game& game, Platform& platform, Side side) {
-  std::string& name = game.learn.learn_file_name[side];
-  name = learn_file_of(side);
-  FileStore& files = platform.files();
+std::unique_ptr<ByteReader> open_learn_file(FileStore& files, Side side) {
+  const std::string name = learn_file_of(side);
   if (!files.exists(name)) return nullptr;
   return files.open_read(name);
 }

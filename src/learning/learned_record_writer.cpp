@@ -1,53 +1,27 @@
 #include "learning/learned_record_writer.hpp"
 
-#include <string>
-
-#include "learning/game_record.hpp"
+#include "board/won_game_record.hpp"
+#include "learning/learn_files.hpp"
 #include "learning/learn_record.hpp"
 
 namespace zantrix {
-namespace {
 
-bool append_game_record(Game& game, Platform& platform, Side file_side, bool swapped) {
-  LearnState& learn = game.learn;
-  const BoardState& board = game.board;
-  std::string& name = learn.learn_file_name[file_side];
-  name = learn_file_of(file_side);
-  learn.learn_count = 1;
-  const MoveHistory& main = swapped ? board.board_text_swapped_history : board.board_text_history;
-  const MoveHistory& exchanged = swapped ? board.board_text_history : board.board_text_swapped_history;
+bool append_won_game(FileStore& files, const Board& game, Side file_side, Marks marks) {
   std::string lines;
-  for (const GameRecordEntry& entry : build_game_record(board.move_count, main, exchanged, board.move_cell_history)) {
-    learn.learn_score = entry.score;
-    append_learn_record_line(lines, entry.board, entry.cell, learn.learn_score, learn.learn_count);
-  }
+  for (const RecordEntry& entry : won_game_record(game, marks))
+    append_learn_record_line(lines, entry.board.view(), entry.cell, entry.score, 1);
   // One append for the whole game: a failure part-way leaves whole lines only. Even with
   // no record the append opens the file, which creates a missing one.
-  return platform.files().append(name, lines);
+  return files.append(learn_file_of(file_side), lines);
 }
 
-}  // namespace
-
-bool append_learn_records(Game& game, Platform& platform, Side file_side) {
-  return append_game_record(game, platform, file_side, false);
-}
-
-bool append_swapped_learn_records(Game& game, Platform& platform, Side file_side) {
-  return append_game_record(game, platform, file_side, true);
-}
-
-void learn_won_game(Game& game, Platform& platform, Side winner) {
-  const bool x_won = winner == Side::X;
-  const bool first_ok = x_won ? append_learn_records(game, platform, Side::X)
-                              : append_swapped_learn_records(game, platform, Side::X);
-  if (!first_ok) {
-    platform.report_problem(std::string("Could not append the won game to ") + kLearnFileX + "; " + kLearnFileO +
-                            " was left unchanged.");
-    return;
-  }
-  const bool second_ok = x_won ? append_swapped_learn_records(game, platform, Side::O)
-                               : append_learn_records(game, platform, Side::O);
-  if (!second_ok) platform.report_problem(std::string("Could not append the won game to ") + kLearnFileO + ".");
+std::optional<std::string> learn_won_game(FileStore& files, const Board& game, Side winner) {
+  const auto marks_for = [winner](Side file_side) { return winner == file_side ? Marks::as_played : Marks::exchanged; };
+  if (!append_won_game(files, game, Side::X, marks_for(Side::X)))
+    return std::string("Could not append the won game to ") + kLearnFileX + "; " + kLearnFileO + " was left unchanged.";
+  if (!append_won_game(files, game, Side::O, marks_for(Side::O)))
+    return std::string("Could not append the won game to ") + kLearnFileO + ".";
+  return std::nullopt;
 }
 
 }  // namespace zantrix

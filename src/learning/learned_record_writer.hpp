@@ -1,22 +1,22 @@
 #pragma once
 
-#include "game/game_state.hpp"
-#include "platform/platform.hpp"
+#include <optional>
+#include <string>
+
+#include "board/board.hpp"
+#include "platform/file_store.hpp"
 
 namespace zantrix {
 
-// Appends the records of the game just won (move_count is the winning move) to the
-// learned-data file of `file_side`, with the boards as played. False when the file could
-// not be opened or written; complete lines written before a failure stay.
-bool append_learn_records(Game& game, Platform& platform, Side file_side);
+// Appends the won-game record of the game on the board (its last move won it) to the
+// learned-data file of `file_side`, the boards shown with `marks`, every count 1. False
+// when the file could not be opened or written; complete lines written before a failure
+// stay.
+bool append_won_game(FileStore& files, const Board& game, Side file_side, Marks marks);
 
-// The same records with X and O exchanged in every board.
-bool append_swapped_learn_records(Game& game, Platform& platform, Side file_side);
-
-// Appends the records of the game just won by `winner` to both learned-data files, the X
-// file first: the X file sees the winner playing X, the O file the same records with X and
-// O exchanged. When the first file cannot be written the second is left alone; a failure
-// is reported to the operator once and the game goes on.
-void learn_won_game(Game& game, Platform& platform, Side winner);
+// Appends the record of the game just won by `winner` to both learned-data files, the X
+// file first, each showing the winner with the file's mark. When the first file cannot be
+// written the second is left alone. Returns what the operator is to be told of a failure.
+std::optional<std::string> learn_won_game(FileStore& files, const Board& game, Side winner);
 
 }  // namespace zantrix

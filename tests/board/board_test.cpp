@@ -199,10 +199,46 @@ TEST(Board, EarlierPositionsReplayTheFirstMoves) {
   EXPECT_EQ(board.after_moves(0), Board{});
 }
 
+TEST(Board, LineTextsOfEmptyCellsAreBlank) {
+  const Board empty;
+  for (const Line& line : kLines) EXPECT_EQ(empty.line_text(line), "    ");
+  // X on D1: the seven lines through it show it at its place, the other 62 stay blank.
+  const Board board = played("D1");
+  const std::vector<std::pair<int, std::string>> through{{9, "X   "},  {21, "   X"}, {22, "  X "}, {23, " X  "},
+                                                         {24, "X   "}, {45, "X   "}, {57, "X   "}};
+  for (const auto& [line, text] : through)
+    EXPECT_EQ(board.line_text(kLines[static_cast<std::size_t>(line)]), text) << line;
+  int blank = 0;
+  for (const Line& line : kLines) blank += board.line_text(line) == "    ";
+  EXPECT_EQ(blank, 62);
+}
+
+TEST(Board, FoursShowOnTheirLines) {
+  struct Case {
+    const char* x;
+    const char* o;
+    int line;
+    char mark;
+  };
+  const Case cases[]{{"", "A1 A2 A3 A4", 0, 'O'},
+                     {"A1 A2", "A3 A4 A5 A6", 2, 'O'},
+                     {"B1 C2 D3 E4 C1 D1 D2 E1 E3", "E2", 60, 'X'},
+                     {"G3 F4 E5 D6 G1 F2 E1 E3 D1 D2", "G2 F1 F3 E2 E4 D3 D4 D5", 56, 'X'}};
+  for (const Case& c : cases) {
+    const Board board = testing_support::stacked(c.x, c.o);
+    EXPECT_EQ(board.line_text(kLines[static_cast<std::size_t>(c.line)]), std::string(4, c.mark)) << c.line;
+    EXPECT_TRUE(board.has_four(c.mark == 'X' ? Side::X : Side::O)) << c.line;
+  }
+}
+
+// A caller fault, never made in play: the debug build stops at it.
 TEST(BoardDeathTest, OnlyLegalCellsArePlayed) {
   Board board = played("D1");
   EXPECT_DEBUG_DEATH(board.play(cell("D1"), Side::O), "legal");
   EXPECT_DEBUG_DEATH(board.play(cell("D3"), Side::O), "legal");
+  Board full;
+  for (const Cell c : kAllCells) full.play(c, c.row() % 2 == 0 ? Side::X : Side::O);
+  EXPECT_DEBUG_DEATH(full.play(cell("A1"), Side::X), "at most 42 moves");
 }
 
 }  // namespace

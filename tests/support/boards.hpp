@@ -65,6 +65,33 @@ inline Board stacked(std::string_view x_cells, std::string_view o_cells) {
   return board;
 }
 
+// X and O on the cells of two lists, each stone standing on supports: every empty cell
+// below one holds X where (column + 2 * row) % 4 < 2, else O. Any line of four made of
+// supports alone holds two stones of each side, so they add no three of their own.
+inline Board supported(std::string_view x_cells, std::string_view o_cells) {
+  std::vector<Cell> taken = cells(x_cells);
+  for (const Cell c : cells(o_cells)) taken.push_back(c);
+  std::string x(x_cells), o(o_cells);
+  for (int column = 0; column < kColumns; ++column) {
+    int top = 0;
+    for (const Cell c : taken)
+      if (c.column() == column) top = std::max(top, c.row());
+    for (int row = 1; row < top; ++row) {
+      const Cell c = Cell::at(column, row);
+      if (std::find(taken.begin(), taken.end(), c) != taken.end()) continue;
+      ((column + 2 * row) % 4 < 2 ? x : o) += " " + c.label();
+    }
+  }
+  return stacked(x, o);
+}
+
+// The same moves with the sides exchanged.
+inline Board swapped(const Board& board) {
+  Board out;
+  for (const Cell c : board.moves()) out.play(c, other(*board.owner(c)));
+  return out;
+}
+
 // A board given column by column, A to G, each from the bottom up, e.g. "XOOXO".
 inline Board from_columns(const std::array<std::string_view, kColumns>& columns) {
   std::string x, o;

@@ -1,4 +1,4 @@
-#include "platform/number_picture.hpp"
+#include "logs/number_picture.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/number_picture.hpp"
+#include "logs/number_picture.hpp"
 
 namespace zantrix {
 namespace {
