@@ -299,5 +299,16 @@ TEST_P(Characterization, SessionMatchesItsRecording) {
 INSTANTIATE_TEST_SUITE_P(Sessions, Characterization, ::testing::ValuesIn(sessions()),
                          [](const ::testing::TestParamInfo<Session>& info) { return info.param.name; });
 
+// A session dropped from the table must take its recording along, or the folder would keep
+// an expectation nothing checks.
+TEST(CharacterizationFiles, EveryRecordingBelongsToASession) {
+  std::set<std::string> names;
+  for (const Session& session : sessions()) EXPECT_TRUE(names.insert(session.name).second) << session.name << " twice";
+  for (const auto& entry : std::filesystem::directory_iterator(kFolder)) {
+    if (entry.path().extension() != ".txt") continue;
+    EXPECT_TRUE(names.count(entry.path().stem().string())) << entry.path() << " has no session";
+  }
+}
+
 }  // namespace
 }  // namespace zantrix
