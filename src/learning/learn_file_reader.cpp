@@ -229,8 +229,10 @@ std::unique_ptr<ByteReader> open_learn_file(Game& game, Platform& platform, Side
   std::string& name = game.learn.learn_file_name[side];
   name = learn_file_of(side);
   FileStore& files = platform.files();
-  if (!files.exists(name)) return nullptr;
-  return files.open_read(name);
+  const FileKind kind = files.kind_of(name);
+  if (kind == FileKind::regular) return files.open_read(name);
+  if (kind == FileKind::link) game.file_problem_reports.report(platform, name, link_problem(name));
+  return nullptr;
 }
 
 }  // namespace zantrix

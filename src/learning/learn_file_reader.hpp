@@ -69,7 +69,8 @@ class LearnFileReader {
 };
 
 // Opens the side's learned-data file for reading (setting its name first); nullptr when it
-// is missing or cannot be opened, which the readers take as a file without records.
+// is missing or cannot be opened, which the readers take as a file without records. A link
+// under the file's name is never followed; the operator hears of it once per series.
 std::unique_ptr<ByteReader> open_learn_file(Game& game, Platform& platform, Side side);
 
 }  // namespace zantrix
