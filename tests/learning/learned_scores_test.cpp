@@ -91,6 +91,7 @@ TEST_F(LearnedScores, AnUnusableFileReadsAsEmptyAndIsReportedOncePerSeries) {
     const char* told;
   } cases[]{
       {"link", &MemoryFileStore::links, "is a symbolic link"},
+      {"unreadable", &MemoryFileStore::unreadable, "Cannot read ZNTRXB7X6DATA1.TXT; the game goes on as if it held no records."},
   };
   for (const auto& c : cases) {
     SetUp();

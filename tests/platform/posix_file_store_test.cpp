@@ -208,5 +208,23 @@ TEST_F(PosixFiles, AReadOnlyFolderRefusesNewFilesButStillReads) {
   EXPECT_EQ(folder.names(), std::set<std::string>{"READ.TXT"});
 }
 
+// A file the player may not read is still there: the store tells it apart from a missing
+// one, so the game can say why it reads no records, and writes to it still work.
+TEST_F(PosixFiles, AFileWithoutReadPermissionIsThereButDoesNotOpen) {
+  folder.write("SECRET.TXT", "old\r\n");
+  namespace fs = std::filesystem;
+  fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(folder.file("SECRET.TXT"), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write);
+  const int code = in_child([&] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 10;
+    if (store.kind_of("SECRET.TXT") != FileKind::regular) return 1;
+    if (store.open_read("SECRET.TXT") != nullptr) return 2;
+    if (!store.append("SECRET.TXT", "new\r\n")) return 3;
+    return 0;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(folder.read("SECRET.TXT"), "old\r\nnew\r\n");
+}
+
 }  // namespace
 }  // namespace zantrix
