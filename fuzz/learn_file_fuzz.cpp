@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the learned-data file reader. What it reads must not depend on
-// how the bytes arrive: in one piece or a byte at a time, through a buffer large enough for
+// how the bytes arrive: all at once or a byte at a time, through a buffer large enough for
 // the whole-line fast path or one too small for it; looking for one board must find what
 // reading everything finds for it; every number read is finite. The game's two readers
 // (the learned scores and the summary's total) must make of the bytes what the records
@@ -28,12 +28,12 @@
 namespace zantrix {
 namespace {
 
-// Hands out the data in pieces of at most `piece` bytes.
-class PieceReader : public ByteReader {
+// Hands out the data in chunks of at most `chunk` bytes.
+class ChunkReader : public ByteReader {
  public:
-  PieceReader(std::string_view data, std::size_t piece) : data_(data), piece_(piece) {}
+  ChunkReader(std::string_view data, std::size_t chunk) : data_(data), chunk_(chunk) {}
   std::size_t read(char* buffer, std::size_t size) override {
-    const std::size_t n = std::min({size, piece_, data_.size() - position_});
+    const std::size_t n = std::min({size, chunk_, data_.size() - position_});
     std::memcpy(buffer, data_.data() + position_, n);
     position_ += n;
     return n;
@@ -41,34 +41,34 @@ class PieceReader : public ByteReader {
 
  private:
   std::string_view data_;
-  std::size_t piece_;
+  std::size_t chunk_;
   std::size_t position_ = 0;
 };
 
-// One learned-data file, read in pieces of `piece` bytes.
-class PieceStore : public NullFileStore {
+// One learned-data file, read in chunks of `chunk` bytes.
+class ChunkStore : public NullFileStore {
  public:
-  PieceStore(std::string_view data, std::size_t piece) : data_(data), piece_(piece) {}
+  ChunkStore(std::string_view data, std::size_t chunk) : data_(data), chunk_(chunk) {}
   FileKind kind_of(const std::string& name) override {
     return name == kLearnFileX ? FileKind::regular : FileKind::missing;
   }
   std::unique_ptr<ByteReader> open_read(const std::string& name) override {
     if (name != kLearnFileX) return nullptr;
-    return std::make_unique<PieceReader>(data_, piece_);
+    return std::make_unique<ChunkReader>(data_, chunk_);
   }
 
  private:
   std::string_view data_;
-  std::size_t piece_;
+  std::size_t chunk_;
 };
 
-class PiecePlatform : public NullPlatform {
+class ChunkPlatform : public NullPlatform {
  public:
-  PiecePlatform(std::string_view data, std::size_t piece) : store_(data, piece) {}
+  ChunkPlatform(std::string_view data, std::size_t chunk) : store_(data, chunk) {}
   FileStore& files() override { return store_; }
 
  private:
-  PieceStore store_;
+  ChunkStore store_;
 };
 
 struct Record {
@@ -90,8 +90,8 @@ std::uint64_t bits_of(double value) {
   return bits;
 }
 
-Reading read(std::string_view data, std::size_t piece, std::size_t buffer, const std::string* matching) {
-  PieceReader source(data, piece);
+Reading read(std::string_view data, std::size_t chunk, std::size_t buffer, const std::string* matching) {
+  ChunkReader source(data, chunk);
   LearnFileReader reader(source, buffer == 0 ? data.size() + 1 : buffer);
   Reading out;
   LearnRecordView r;
@@ -115,7 +115,7 @@ GameReading game_reading(std::int64_t total, const CellScores& scores) {
 
 // The game's own two readers, fed a byte at a time through the game's large buffer.
 GameReading read_as_the_game(std::string_view data, const std::string& board) {
-  PiecePlatform platform(data, 1);
+  ChunkPlatform platform(data, 1);
   Game game;
   game.board.board_text = board;
   game.tables.cell_score[Side::X].fill(1.0);
@@ -141,11 +141,11 @@ GameReading expected_of(const Reading& reading, const std::string& board) {
   return game_reading(total, scores);
 }
 
-// The pieces the source hands out and the reader's own buffer size (0: room for all the
+// The chunks the source hands out and the reader's own buffer size (0: room for all the
 // data, as the game's large buffer has for most files). The first is the reference; the
 // others go byte by byte, below the longest whole line, at it and just above it.
 struct Feed {
-  std::size_t piece, buffer;
+  std::size_t chunk, buffer;
 };
 constexpr Feed kFeeds[] = {
     {SIZE_MAX, 0},
@@ -163,9 +163,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace zantrix;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-  const Reading reference = read(bytes, kFeeds[0].piece, kFeeds[0].buffer, nullptr);
+  const Reading reference = read(bytes, kFeeds[0].chunk, kFeeds[0].buffer, nullptr);
   for (const Feed& feed : std::span(kFeeds).subspan(1))
-    if (!(read(bytes, feed.piece, feed.buffer, nullptr) == reference)) std::abort();
+    if (!(read(bytes, feed.chunk, feed.buffer, nullptr) == reference)) std::abort();
 
   // The board looked for: the first record's when it is whole (a text of kKeptText bytes or
   // more may have been cut), else an early position of the game.
@@ -176,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const Record& record : reference.records)
     if (record.board == board) expected.records.push_back(record);
   for (const Feed& feed : kFeeds)
-    if (!(read(bytes, feed.piece, feed.buffer, &board) == expected)) std::abort();
+    if (!(read(bytes, feed.chunk, feed.buffer, &board) == expected)) std::abort();
 
   if (!(read_as_the_game(bytes, board) == expected_of(reference, board))) std::abort();
   return 0;
