@@ -45,9 +45,10 @@ class FdReader : public ByteReader {
 class FolderFileStore : public FileStore {
  public:
   explicit FolderFileStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
-  bool exists(const std::string& name) override {
+  FileKind kind_of(const std::string& name) override {
     struct stat st {};
-    return ::stat((folder_ / name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (::lstat((folder_ / name).c_str(), &st) != 0) return FileKind::missing;
+    return S_ISREG(st.st_mode) ? FileKind::regular : FileKind::other;
   }
   bool create_empty(const std::string&) override { return false; }
   bool append(const std::string&, std::string_view) override { return false; }
