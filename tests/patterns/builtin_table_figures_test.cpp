@@ -358,8 +358,16 @@ Collected collect() {
   }
   for (const auto& [k, n] : key_cells) max_cells = std::max(max_cells, n);
   for (const auto& [t, n] : per_triple) max_triple = std::max(max_triple, n);
-  for (const auto& [p, s] : pair_sum) max_pair_sum = std::max(max_pair_sum, s);
+  Count max_unplayable_sum = 0, max_sharing_top = 0;
+  std::map<std::string, std::vector<Count>> sums_of_key;
+  for (const auto& [p, s] : pair_sum) {
+    max_pair_sum = std::max(max_pair_sum, s);
+    if (!playable_in(p.first, p.second)) max_unplayable_sum = std::max(max_unplayable_sum, s);
+    sums_of_key[p.first].push_back(s);
+  }
   for (const auto& [k, s] : key_sum) max_key_sum = std::max(max_key_sum, s);
+  for (const auto& [k, sums] : sums_of_key)
+    max_sharing_top = std::max(max_sharing_top, static_cast<Count>(std::count(sums.begin(), sums.end(), *std::max_element(sums.begin(), sums.end()))));
   add("most entries behind one key", 438, max_key);
   add("most cells named by one key", 11, max_cells);
   add("most entries behind one (pattern, cell)", 120, max_pair_entries);
@@ -369,6 +377,8 @@ Collected collect() {
   add("copies of (O alone on D1, C1, 1)", 118, per_triple[{"##################O#######################", cell("C1"), 1}]);
   add("largest sum for one (pattern, cell)", 702, max_pair_sum);
   add("largest sum for one pattern", 949, max_key_sum);
+  add("largest sum on a cell not playable in its pattern", 432, max_unplayable_sum);
+  add("most cells sharing a pattern's largest sum", 4, max_sharing_top);
 
   // ---- overlap counts: printed, not chased ----
   std::set<std::string> even_keys;
