@@ -465,8 +465,10 @@ TEST(BuiltinTableFigures, MatchTheRequiredRowsAndTotals) {
   print("Required rows and totals the list meets (enforced):", c.met);
   print("Counts that depend on how the games overlap (those held checked within 10%):", c.overlap);
   for (const Figure& f : c.met) EXPECT_EQ(f.actual, f.expected) << f.name;
-  for (const Figure& f : c.overlap)
-    if (f.held) EXPECT_TRUE(within_a_tenth(f)) << f.name << ": " << f.actual << " against " << f.expected;
+  for (const Figure& f : c.overlap) {
+    if (!f.held) continue;
+    EXPECT_TRUE(within_a_tenth(f)) << f.name << ": " << f.actual << " against " << f.expected;
+  }
 }
 
 }  // namespace
