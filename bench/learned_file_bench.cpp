@@ -18,6 +18,7 @@
 #include "learning/learn_record.hpp"
 #include "learning/learned_scores.hpp"
 #include "learning/learned_totals.hpp"
+#include "support/fake_platform.hpp"
 
 namespace zantrix {
 namespace {
@@ -44,9 +45,10 @@ class FdReader : public ByteReader {
 class FolderFileStore : public FileStore {
  public:
   explicit FolderFileStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
-  bool exists(const std::string& name) override {
+  FileKind kind_of(const std::string& name) override {
     struct stat st {};
-    return ::stat((folder_ / name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (::lstat((folder_ / name).c_str(), &st) != 0) return FileKind::missing;
+    return S_ISREG(st.st_mode) ? FileKind::regular : FileKind::other;
   }
   bool create_empty(const std::string&) override { return false; }
   bool append(const std::string&, std::string_view) override { return false; }
@@ -58,6 +60,13 @@ class FolderFileStore : public FileStore {
 
  private:
   std::filesystem::path folder_;
+};
+
+class FolderPlatform : public FakePlatform {
+ public:
+  explicit FolderPlatform(const std::filesystem::path& folder) : store(folder) {}
+  FileStore& files() override { return store; }
+  FolderFileStore store;
 };
 
 // Random legal games until one is won.
@@ -121,12 +130,13 @@ const LearnedFile& learned_file(benchmark::State& state) {
 
 void lookup(benchmark::State& state, bool early) {
   const LearnedFile& file = learned_file(state);
-  FolderFileStore store(file.folder);
+  FolderPlatform platform(file.folder);
+  FileProblemReports reports;
   const Board& board = early ? file.early_board : file.late_board;
   CellScores scores;
   for (auto _ : state) {
     scores.fill(1.0);
-    add_learned_scores(store, board, Side::X, scores);
+    add_learned_scores(platform, reports, board, Side::X, scores);
     benchmark::DoNotOptimize(scores);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.bytes));
@@ -137,8 +147,9 @@ void BM_LearnedLookupRareBoard(benchmark::State& state) { lookup(state, false); 
 
 void BM_LearnedTotals(benchmark::State& state) {
   const LearnedFile& file = learned_file(state);
-  FolderFileStore store(file.folder);
-  for (auto _ : state) benchmark::DoNotOptimize(learned_total(store, Side::X));
+  FolderPlatform platform(file.folder);
+  FileProblemReports reports;
+  for (auto _ : state) benchmark::DoNotOptimize(learned_total(platform, reports, Side::X));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.bytes));
 }
 

@@ -26,7 +26,7 @@ BENCHMARK(BM_EvaluatePosition);
 void BM_LogMove(benchmark::State& state) {
   const Board board = middle_game();
   const PerSide<AvoidFlags> avoid{};
-  LogProblemReports reports;
+  FileProblemReports reports;
   FakePlatform platform;
   for (auto _ : state) {
     platform.file_store.files.clear();

@@ -17,13 +17,11 @@ Step game_end(Game& game, Platform& platform) {
     ++series.draws;
   }
   play_speed_delay(series.play_speed);
-  if (result.winner)
-    if (const std::optional<std::string> problem = learn_won_game(platform.files(), game.board, *result.winner))
-      platform.report_problem(*problem);
+  if (result.winner) learn_won_game(platform, game.file_problem_reports, game.board, *result.winner);
   ++series.games_played;
-  log_final_board(platform, game.log_reports, series.games_played, game.board);
-  log_game_separator(platform, game.log_reports);
-  log_board_separator(platform, game.log_reports);
+  log_final_board(platform, game.file_problem_reports, series.games_played, game.board);
+  log_game_separator(platform, game.file_problem_reports);
+  log_board_separator(platform, game.file_problem_reports);
   return series.games_left > 0 ? Step::game_start : Step::series_end;
 }
 

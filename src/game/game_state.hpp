@@ -7,7 +7,7 @@
 #include "board/cell_scores.hpp"
 #include "game/game_result.hpp"
 #include "game/game_type.hpp"
-#include "logs/log_writer.hpp"
+#include "platform/file_problem_reports.hpp"
 
 namespace zantrix {
 
@@ -36,7 +36,8 @@ struct Game {
   std::optional<GameResult> result;  // set by the move that ends the game
   // Each side's avoid flags as that side's last turn left them; the game log reads both.
   PerSide<AvoidFlags> avoid_flags{};
-  LogProblemReports log_reports;
+  // The files the operator has been told of in this series; the per-game reset keeps them.
+  FileProblemReports file_problem_reports;
 
   friend bool operator==(const Game&, const Game&) = default;
 };

@@ -2,7 +2,8 @@
 
 #include "board/board.hpp"
 #include "board/cell_scores.hpp"
-#include "platform/file_store.hpp"
+#include "platform/file_problem_reports.hpp"
+#include "platform/platform.hpp"
 
 namespace zantrix {
 
@@ -10,6 +11,7 @@ namespace zantrix {
 // in their fixed order: horizontal and diagonal threat marks (which set the side's avoid
 // flags), column weights, built-in patterns, window bonus (which skips the flagged cells),
 // learned scores.
-CellScores scoring_sequence(FileStore& files, const Board& board, Side side, AvoidFlags& avoid);
+CellScores scoring_sequence(Platform& platform, FileProblemReports& reports, const Board& board, Side side,
+                            AvoidFlags& avoid);
 
 }  // namespace zantrix

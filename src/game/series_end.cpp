@@ -8,8 +8,8 @@ namespace zantrix {
 
 void series_end(Game& game, Platform& platform) {
   // Each file is totalled in turn from 0, so the summary shows the O file's total.
-  learned_total(platform.files(), Side::X);
-  const std::int64_t learned = learned_total(platform.files(), Side::O);
+  learned_total(platform, game.file_problem_reports, Side::X);
+  const std::int64_t learned = learned_total(platform, game.file_problem_reports, Side::O);
 
   const Series& series = game.series;
   const Board& board = game.board;

@@ -58,8 +58,8 @@ void series_start(Game& game, Platform& platform) {
   ask_text(platform, " PRESS (ENTER) TO START PROGRAM! ");  // any answer starts
   game.series.games_left = ask_positive(platform, " ENTER HOW MANY GAMES TO PLAY ", 0);
   game.series.play_speed = ask_positive(platform, " ENTER THE PLAY SPEED (ENTER) = DEFAULT 123456789 ", 123456789);
-  clear_game_log(platform, game.log_reports);
-  clear_board_log(platform, game.log_reports);
+  clear_game_log(platform, game.file_problem_reports);
+  clear_board_log(platform, game.file_problem_reports);
 }
 
 }  // namespace zantrix

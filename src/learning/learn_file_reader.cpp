@@ -226,10 +226,17 @@ bool LearnFileReader::read_number_field(double& value) {
   return true;
 }
 
-std::unique_ptr<ByteReader> open_learn_file(FileStore& files, Side side) {
+std::unique_ptr<ByteReader> open_learn_file(Platform& platform, FileProblemReports& reports, Side side) {
   const std::string name = learn_file_of(side);
-  if (!files.exists(name)) return nullptr;
-  return files.open_read(name);
+  FileStore& files = platform.files();
+  const FileKind kind = files.kind_of(name);
+  if (kind == FileKind::missing) return nullptr;
+  if (kind == FileKind::regular)
+    if (std::unique_ptr<ByteReader> reader = files.open_read(name)) return reader;
+  reports.report(platform, name,
+                 kind == FileKind::link ? link_problem(name)
+                                        : "Cannot read " + name + "; the game goes on as if it held no records.");
+  return nullptr;
 }
 
 }  // namespace zantrix

@@ -8,6 +8,7 @@
 
 #include "board/side.hpp"
 #include "learning/learn_record.hpp"
+#include "platform/file_problem_reports.hpp"
 #include "platform/file_store.hpp"
 
 namespace zantrix {
@@ -69,7 +70,9 @@ class LearnFileReader {
 };
 
 // Opens the side's learned-data file for reading; nullptr when it is missing or cannot be
-// opened, which the readers take as a file without records.
-std::unique_ptr<ByteReader> open_learn_file(FileStore& files, Side side);
+// opened, which the readers take as a file without records. A file that is there but
+// cannot be read (no permission, a folder, a link, which is never followed) is told to the
+// operator once per series; a missing one is not a problem.
+std::unique_ptr<ByteReader> open_learn_file(Platform& platform, FileProblemReports& reports, Side side);
 
 }  // namespace zantrix

@@ -15,13 +15,31 @@ bool append_won_game(FileStore& files, const Board& game, Side file_side, Marks 
   return files.append(learn_file_of(file_side), lines);
 }
 
-std::optional<std::string> learn_won_game(FileStore& files, const Board& game, Side winner) {
+namespace {
+
+// A link under the file's name, which no write ever follows, is told once per series; any
+// other failure at every lost game.
+void report_append_failure(Platform& platform, FileProblemReports& reports, const std::string& name,
+                           const std::string& message) {
+  if (platform.files().kind_of(name) == FileKind::link)
+    reports.report(platform, name, link_problem(name));
+  else
+    platform.report_problem(message);
+}
+
+}  // namespace
+
+void learn_won_game(Platform& platform, FileProblemReports& reports, const Board& game, Side winner) {
   const auto marks_for = [winner](Side file_side) { return winner == file_side ? Marks::as_played : Marks::exchanged; };
-  if (!append_won_game(files, game, Side::X, marks_for(Side::X)))
-    return std::string("Could not append the won game to ") + kLearnFileX + "; " + kLearnFileO + " was left unchanged.";
-  if (!append_won_game(files, game, Side::O, marks_for(Side::O)))
-    return std::string("Could not append the won game to ") + kLearnFileO + ".";
-  return std::nullopt;
+  if (!append_won_game(platform.files(), game, Side::X, marks_for(Side::X))) {
+    report_append_failure(
+        platform, reports, kLearnFileX,
+        std::string("Could not append the won game to ") + kLearnFileX + "; " + kLearnFileO + " was left unchanged.");
+    return;
+  }
+  if (!append_won_game(platform.files(), game, Side::O, marks_for(Side::O)))
+    report_append_failure(platform, reports, kLearnFileO,
+                          std::string("Could not append the won game to ") + kLearnFileO + ".");
 }
 
 }  // namespace zantrix

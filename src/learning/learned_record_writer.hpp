@@ -1,10 +1,8 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "board/board.hpp"
-#include "platform/file_store.hpp"
+#include "platform/file_problem_reports.hpp"
+#include "platform/platform.hpp"
 
 namespace zantrix {
 
@@ -16,7 +14,8 @@ bool append_won_game(FileStore& files, const Board& game, Side file_side, Marks 
 
 // Appends the record of the game just won by `winner` to both learned-data files, the X
 // file first, each showing the winner with the file's mark. When the first file cannot be
-// written the second is left alone. Returns what the operator is to be told of a failure.
-std::optional<std::string> learn_won_game(FileStore& files, const Board& game, Side winner);
+// written the second is left alone; the operator hears of every such loss, but of a link
+// under a file's name once per series, and the game goes on.
+void learn_won_game(Platform& platform, FileProblemReports& reports, const Board& game, Side winner);
 
 }  // namespace zantrix

@@ -4,9 +4,11 @@
 
 namespace zantrix {
 
-void add_learned_scores(FileStore& files, const Board& board, Side side, CellScores& scores) {
-  // A missing file has no records; an unreadable one is read as far as it can be.
-  const std::unique_ptr<ByteReader> source = open_learn_file(files, side);
+void add_learned_scores(Platform& platform, FileProblemReports& reports, const Board& board, Side side,
+                        CellScores& scores) {
+  // A missing or unusable file has no records; one whose reading fails part-way is read as
+  // far as it can be.
+  const std::unique_ptr<ByteReader> source = open_learn_file(platform, reports, side);
   if (!source) return;
   const BoardText text = board.text();
   LearnFileReader reader(*source);

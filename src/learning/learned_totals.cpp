@@ -34,9 +34,9 @@ std::int64_t add_count_to_total(std::int64_t total, double count) {
   return add_rounded(total, count);
 }
 
-std::int64_t learned_total(FileStore& files, Side side) {
+std::int64_t learned_total(Platform& platform, FileProblemReports& reports, Side side) {
   std::int64_t total = 0;
-  const std::unique_ptr<ByteReader> source = open_learn_file(files, side);
+  const std::unique_ptr<ByteReader> source = open_learn_file(platform, reports, side);
   if (!source) return total;
   LearnFileReader reader(*source);
   LearnRecordView record;

@@ -3,12 +3,14 @@
 #include <cstdint>
 
 #include "board/side.hpp"
-#include "platform/file_store.hpp"
+#include "platform/file_problem_reports.hpp"
+#include "platform/platform.hpp"
 
 namespace zantrix {
 
-// The sum of the count fields of the side's learned-data file; 0 for a missing file.
-std::int64_t learned_total(FileStore& files, Side side);
+// The sum of the count fields of the side's learned-data file; 0 for a missing file or one
+// that cannot be used (see open_learn_file).
+std::int64_t learned_total(Platform& platform, FileProblemReports& reports, Side side);
 
 // One record's step of the total: the sum in double precision, rounded to the nearest whole
 // number (halves to even), held at the ends of the 64-bit range instead of overflowing.

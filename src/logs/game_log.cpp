@@ -27,7 +27,7 @@ std::string move_log_line(std::int64_t game_number, const Board& board, const Pe
   return line;
 }
 
-void log_move(Platform& platform, LogProblemReports& reports, std::int64_t game_number, const Board& board,
+void log_move(Platform& platform, FileProblemReports& reports, std::int64_t game_number, const Board& board,
               const PerSide<double>& shares) {
   append_to_log(platform, reports, LogFile::game_log, move_log_line(game_number, board, shares));
 }

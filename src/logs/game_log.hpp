@@ -16,7 +16,7 @@ namespace zantrix {
 std::string move_log_line(std::int64_t game_number, const Board& board, const PerSide<double>& shares);
 
 // Appends that line to the game log.
-void log_move(Platform& platform, LogProblemReports& reports, std::int64_t game_number, const Board& board,
+void log_move(Platform& platform, FileProblemReports& reports, std::int64_t game_number, const Board& board,
               const PerSide<double>& shares);
 
 }  // namespace zantrix

@@ -7,25 +7,25 @@ namespace {
 
 const char* name_of(LogFile log) { return log == LogFile::game_log ? kGameLogName : kBoardLogName; }
 
-void note_outcome(Platform& platform, LogProblemReports& reports, LogFile log, bool written) {
-  bool& reported = log == LogFile::game_log ? reports.game_log : reports.board_log;
+void note_outcome(Platform& platform, FileProblemReports& reports, const std::string& name, bool written) {
   if (written) {
-    reported = false;
+    reports.forget(name);
     return;
   }
-  if (reported) return;
-  reported = true;
-  platform.report_problem(std::string("Cannot write ") + name_of(log) + "; the game goes on without it.");
+  const bool link = platform.files().kind_of(name) == FileKind::link;
+  reports.report(platform, name, link ? link_problem(name) : "Cannot write " + name + "; the game goes on without it.");
 }
 
 }  // namespace
 
-void empty_log(Platform& platform, LogProblemReports& reports, LogFile log) {
-  note_outcome(platform, reports, log, platform.files().create_empty(name_of(log)));
+void empty_log(Platform& platform, FileProblemReports& reports, LogFile log) {
+  const std::string name = name_of(log);
+  note_outcome(platform, reports, name, platform.files().create_empty(name));
 }
 
-void append_to_log(Platform& platform, LogProblemReports& reports, LogFile log, std::string_view entry) {
-  note_outcome(platform, reports, log, platform.files().append(name_of(log), entry));
+void append_to_log(Platform& platform, FileProblemReports& reports, LogFile log, std::string_view entry) {
+  const std::string name = name_of(log);
+  note_outcome(platform, reports, name, platform.files().append(name, entry));
 }
 
 }  // namespace zantrix

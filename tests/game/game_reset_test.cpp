@@ -28,7 +28,7 @@ Game finished_game(FakePlatform& platform) {
   s.draws = 1;
   s.last_result = GameResult{Side::O};
   for (Side side : {Side::X, Side::O}) game.avoid_flags[side].fill(true);
-  game.log_reports = {true, true};
+  game.file_problem_reports.report(platform, "LASTGAMESSAVED.TXT", "reported in this series");
   return game;
 }
 
@@ -41,7 +41,7 @@ TEST(GameReset, EveryValueOfTheGameGoesBackAndTheSeriesStays) {
 
   Game expected;
   expected.series = finished.series;
-  expected.log_reports = finished.log_reports;
+  expected.file_problem_reports = finished.file_problem_reports;
   EXPECT_TRUE(game == expected);
   EXPECT_EQ(game.series.next_first_mover, Side::O);
   EXPECT_EQ(game.board.move_count(), 0);

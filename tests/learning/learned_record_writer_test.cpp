@@ -6,7 +6,7 @@
 #include "learning/learned_record_writer.hpp"
 #include "learning/learned_totals.hpp"
 #include "support/boards.hpp"
-#include "support/memory_file_store.hpp"
+#include "support/fake_platform.hpp"
 
 namespace zantrix {
 namespace {
@@ -131,10 +131,12 @@ const std::vector<WonGame>& won_games() {
 
 TEST(LearnWonGame, WorkedExamplesReachBothFilesByteForByte) {
   for (const WonGame& g : won_games()) {
-    MemoryFileStore store;
+    FakePlatform platform;
+    FileProblemReports reports;
     const Board game = played(g.moves, g.first);
-    EXPECT_FALSE(learn_won_game(store, game, g.winner).has_value()) << g.name;
-    const auto& files = store.files;
+    learn_won_game(platform, reports, game, g.winner);
+    EXPECT_TRUE(platform.problems.empty()) << g.name;
+    const auto& files = platform.file_store.files;
     EXPECT_EQ(files.at(learn_file_of(g.table_file)), file_bytes(g.lines)) << g.name;
     EXPECT_EQ(files.at(learn_file_of(other(g.table_file))), file_bytes(g.lines, true)) << g.name;
     EXPECT_EQ(files.at(kLearnFileX).size(), game.move_count() == 7 ? 495u : 551u) << g.name;
@@ -143,45 +145,49 @@ TEST(LearnWonGame, WorkedExamplesReachBothFilesByteForByte) {
 
 TEST(LearnWonGame, SwappedFileShowsTheWinnerUnderItsOwnMark) {
   // X wins at F1; the O file's first line has X's pieces as O.
-  MemoryFileStore store;
-  learn_won_game(store, played("D1 D2 C1 C2 E1 E2 F1"), Side::X);
-  const std::string& o_file = store.files.at(kLearnFileO);
+  FakePlatform platform;
+  FileProblemReports reports;
+  learn_won_game(platform, reports, played("D1 D2 C1 C2 E1 E2 F1"), Side::X);
+  const std::string& o_file = platform.file_store.files.at(kLearnFileO);
   EXPECT_EQ(o_file.substr(0, 55), "\"############OX####OX####OX################\",\"F1\",9,1\r\n");
   EXPECT_EQ(o_file.substr(o_file.size() - 55), "\"##################X#######################\",\"C1\",1,1\r\n");
 }
 
 TEST(LearnWonGame, LongestGamesWriteSixtyAndSixtyOneLines) {
   for (const auto& [n, bytes] : {std::pair{41, 3351u}, std::pair{42, 3407u}}) {
-    MemoryFileStore store;
+    FakePlatform platform;
+    FileProblemReports reports;
     // Column by column; the writers take the last move as the winning one.
     Board game;
     for (int k = 0; k < n; ++k) game.play(Cell(k), k % 2 ? Side::O : Side::X);
-    learn_won_game(store, game, n % 2 ? Side::X : Side::O);
-    const std::string& x_file = store.files.at(kLearnFileX);
+    learn_won_game(platform, reports, game, n % 2 ? Side::X : Side::O);
+    const std::string& x_file = platform.file_store.files.at(kLearnFileX);
     EXPECT_EQ(x_file.size(), bytes);
-    EXPECT_EQ(store.files.at(kLearnFileO).size(), bytes);
+    EXPECT_EQ(platform.file_store.files.at(kLearnFileO).size(), bytes);
     EXPECT_EQ(x_file.substr(45, 8), "\"" + Cell(n - 1).label() + "\"," + std::to_string(n == 42 ? 61 : 60) + ",");
   }
 }
 
 TEST(LearnWonGame, FewerThanTwoMovesCreateEmptyFiles) {
   for (const char* moves : {"", "D1"}) {
-    MemoryFileStore store;
-    learn_won_game(store, played(moves), Side::X);
-    EXPECT_EQ(store.files.at(kLearnFileX), "") << '"' << moves << '"';
-    EXPECT_EQ(store.files.at(kLearnFileO), "") << '"' << moves << '"';
+    FakePlatform platform;
+    FileProblemReports reports;
+    learn_won_game(platform, reports, played(moves), Side::X);
+    EXPECT_EQ(platform.file_store.files.at(kLearnFileX), "") << '"' << moves << '"';
+    EXPECT_EQ(platform.file_store.files.at(kLearnFileO), "") << '"' << moves << '"';
   }
 }
 
 TEST(LearnWonGame, NewLinesFollowTheLastByteOfAnExistingFile) {
-  MemoryFileStore store;
-  store.files[kLearnFileX] = "earlier,line-without-end";
+  FakePlatform platform;
+  FileProblemReports reports;
+  platform.file_store.files[kLearnFileX] = "earlier,line-without-end";
   const Board game = played("D1 D2 C1 C2 E1 F1 B1");
-  learn_won_game(store, game, Side::X);
-  learn_won_game(store, game, Side::X);
+  learn_won_game(platform, reports, game, Side::X);
+  learn_won_game(platform, reports, game, Side::X);
   const std::string once = file_bytes(won_games()[0].lines);
-  EXPECT_EQ(store.files.at(kLearnFileX), "earlier,line-without-end" + once + once);
-  EXPECT_EQ(store.files.at(kLearnFileO),
+  EXPECT_EQ(platform.file_store.files.at(kLearnFileX), "earlier,line-without-end" + once + once);
+  EXPECT_EQ(platform.file_store.files.at(kLearnFileO),
             file_bytes(won_games()[0].lines, true) + file_bytes(won_games()[0].lines, true));
 }
 
@@ -193,19 +199,46 @@ TEST(LearnWonGame, AFailedFirstFileLeavesTheSecondAloneAndIsReportedOnce) {
   };
   for (const Case& c : {Case{Side::X, kLearnFileX, false, false}, Case{Side::O, kLearnFileX, false, false},
                         Case{Side::X, kLearnFileO, true, false}, Case{Side::O, kLearnFileO, true, false}}) {
-    MemoryFileStore store;
-    store.failing.insert(c.failing);
+    FakePlatform platform;
+    FileProblemReports reports;
+    platform.file_store.failing.insert(c.failing);
     const Board game = played("D1 D2 C1 C2 E1 F1 B1");
-    const std::optional<std::string> problem = learn_won_game(store, game, c.winner);
-    const auto& files = store.files;
+    learn_won_game(platform, reports, game, c.winner);
+    const auto& files = platform.file_store.files;
     EXPECT_EQ(files.count(kLearnFileX) != 0, c.x_written) << c.failing;
     EXPECT_EQ(files.count(kLearnFileO) != 0, c.o_written) << c.failing;
-    ASSERT_TRUE(problem.has_value());
-    EXPECT_NE(problem->find(c.failing), std::string::npos) << *problem;
+    ASSERT_EQ(platform.problems.size(), 1u);
+    EXPECT_NE(platform.problems[0].find(c.failing), std::string::npos) << platform.problems[0];
     // Once the file can be written again, the next won game is learned in full.
-    store.failing.clear();
-    EXPECT_FALSE(learn_won_game(store, game, c.winner).has_value());
+    platform.file_store.failing.clear();
+    learn_won_game(platform, reports, game, c.winner);
     EXPECT_EQ(files.at(kLearnFileO).size(), 495u);
+    EXPECT_EQ(platform.problems.size(), 1u);
+  }
+}
+
+// A link under a learned-data file's name takes no record at any won game (with the X file
+// a link, the O file is left alone too) and is told of once per series, not at every game.
+TEST(LearnWonGame, ALinkTakesNoRecordAndIsReportedOncePerSeries) {
+  struct Case {
+    const char* link;
+    bool x_written, o_written;
+  };
+  for (const Case& c : {Case{kLearnFileX, false, false}, Case{kLearnFileO, true, false}}) {
+    FakePlatform platform;
+    platform.file_store.links.insert(c.link);
+    const Board game = played("D1 D2 C1 C2 E1 F1 B1");
+    for (int series = 1; series <= 2; ++series) {
+      FileProblemReports reports;  // a new series forgets every report
+      for (const Side winner : {Side::X, Side::O, Side::X}) learn_won_game(platform, reports, game, winner);
+      const auto& files = platform.file_store.files;
+      EXPECT_EQ(files.count(kLearnFileX) != 0, c.x_written) << c.link;
+      EXPECT_EQ(files.count(kLearnFileO) != 0, c.o_written) << c.link;
+      ASSERT_EQ(platform.problems.size(), static_cast<std::size_t>(series)) << c.link;
+      EXPECT_EQ(platform.problems.back(), std::string(c.link) +
+                                              " is a symbolic link, which the game never follows; "
+                                              "the game goes on without it.");
+    }
   }
 }
 
@@ -227,17 +260,26 @@ class ShortWriteStore : public MemoryFileStore {
   }
 };
 
-TEST(LearnWonGame, AWriteFailingPartWayLeavesOnlyWholeRecords) {
+class ShortWritePlatform : public FakePlatform {
+ public:
+  FileStore& files() override { return store; }
   ShortWriteStore store;
-  store.budget = 200;  // three whole lines and part of the fourth
-  const Board game = played("D1 D2 C1 C2 E1 F1 B1");
-  EXPECT_TRUE(learn_won_game(store, game, Side::X).has_value());
-  EXPECT_EQ(store.files.at(kLearnFileX), file_bytes({won_games()[0].lines.begin(), won_games()[0].lines.begin() + 3}));
-  EXPECT_EQ(store.files.count(kLearnFileO), 0u);
+};
 
-  store.budget = 10000;
-  learn_won_game(store, game, Side::X);
-  EXPECT_EQ(learned_total(store, Side::X), 12);
+TEST(LearnWonGame, AWriteFailingPartWayLeavesOnlyWholeRecords) {
+  ShortWritePlatform platform;
+  FileProblemReports reports;
+  platform.store.budget = 200;  // three whole lines and part of the fourth
+  const Board game = played("D1 D2 C1 C2 E1 F1 B1");
+  learn_won_game(platform, reports, game, Side::X);
+  EXPECT_EQ(platform.store.files.at(kLearnFileX),
+            file_bytes({won_games()[0].lines.begin(), won_games()[0].lines.begin() + 3}));
+  EXPECT_EQ(platform.store.files.count(kLearnFileO), 0u);
+  EXPECT_EQ(platform.problems.size(), 1u);
+
+  platform.store.budget = 10000;
+  learn_won_game(platform, reports, game, Side::X);
+  EXPECT_EQ(learned_total(platform, reports, Side::X), 12);
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "learning/learned_scores.hpp"
 
 #include "board/board_text.hpp"
 #include "learning/learn_files.hpp"
 #include "learning/learned_record_writer.hpp"
+#include "learning/learned_totals.hpp"
 #include "support/boards.hpp"
-#include "support/memory_file_store.hpp"
+#include "support/fake_platform.hpp"
 
 namespace zantrix {
 namespace {
@@ -23,7 +25,7 @@ class LearnedScores : public ::testing::Test {
     for (Side s : {Side::X, Side::O}) scores[s].fill(1.0);
   }
   std::string board() const { return board_.text().str(); }
-  void add(Side side) { add_learned_scores(store, board_, side, scores[side]); }
+  void add(Side side) { add_learned_scores(platform, reports, board_, side, scores[side]); }
   static std::string line(const std::string& board, const std::string& cell, const std::string& score,
                           const std::string& count = "1") {
     return "\"" + board + "\",\"" + cell + "\"," + score + "," + count + "\r\n";
@@ -37,7 +39,9 @@ class LearnedScores : public ::testing::Test {
   }
   Board board_;
   PerSide<CellScores> scores;
-  MemoryFileStore store;
+  FakePlatform platform;
+  FileProblemReports reports;
+  MemoryFileStore& store = platform.file_store;
 };
 
 TEST_F(LearnedScores, AddsEveryMatchingRecordToItsCell) {
@@ -82,6 +86,42 @@ TEST_F(LearnedScores, MissingOrEmptyFileChangesNothingAndCreatesNothing) {
   store.files[kLearnFileX] = "";
   add(Side::X);
   EXPECT_TRUE(added(Side::X).empty());
+  EXPECT_TRUE(platform.problems.empty());
+}
+
+// A learned-data file the game cannot use reads as one without records, for the scores and
+// for the summary's total alike; the operator hears of it once per series, however often it
+// is read, and the file is never written.
+TEST_F(LearnedScores, AnUnusableFileReadsAsEmptyAndIsReportedOncePerSeries) {
+  const struct {
+    const char* name;
+    std::set<std::string> MemoryFileStore::*problem;
+    const char* told;
+  } cases[]{
+      {"link", &MemoryFileStore::links, "is a symbolic link"},
+      {"unreadable", &MemoryFileStore::unreadable,
+       "Cannot read ZNTRXB7X6DATA1.TXT; the game goes on as if it held no records."},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    platform.problems.clear();
+    platform.file_store = MemoryFileStore{};
+    platform.file_store.files[kLearnFileX] = line(board(), "D1", "5", "4");
+    (platform.file_store.*c.problem).insert(kLearnFileX);
+    for (int series = 1; series <= 2; ++series) {
+      for (int read = 0; read < 3; ++read) {
+        add(Side::X);
+        EXPECT_EQ(learned_total(platform, reports, Side::X), 0) << c.name;
+      }
+      EXPECT_TRUE(added(Side::X).empty()) << c.name;
+      ASSERT_EQ(platform.problems.size(), static_cast<std::size_t>(series)) << c.name;
+      EXPECT_NE(platform.problems.back().find(kLearnFileX), std::string::npos) << platform.problems.back();
+      EXPECT_NE(platform.problems.back().find(c.told), std::string::npos) << platform.problems.back();
+      reports = FileProblemReports{};  // the next series
+      SetUp();
+    }
+    EXPECT_EQ(platform.file_store.files.at(kLearnFileX), line(board(), "D1", "5", "4")) << c.name;
+  }
 }
 
 TEST_F(LearnedScores, EachSideReadsItsOwnFileWithTheBoardAsPlayed) {
@@ -95,7 +135,7 @@ TEST_F(LearnedScores, EachSideReadsItsOwnFileWithTheBoardAsPlayed) {
 TEST_F(LearnedScores, AWonGameIsUsedAtTheNextMoveOfEitherSide) {
   // X wins on move 7 after D1, D2, C1, ...; in the position after D1 and D2, X's file holds
   // C1 with 3 and O's file holds the exchanged record of score 2 (the board as played).
-  learn_won_game(store, played("D1 D2 C1 C2 E1 F1 B1"), Side::X);
+  learn_won_game(platform, reports, played("D1 D2 C1 C2 E1 F1 B1"), Side::X);
   board_ = played("D1 D2");
   for (Side s : {Side::X, Side::O}) add(s);
   EXPECT_EQ(added(Side::X), (std::map<std::string, double>{{"C1", 3}}));

@@ -5,7 +5,7 @@
 #include "learning/learned_totals.hpp"
 
 #include "learning/learn_files.hpp"
-#include "support/memory_file_store.hpp"
+#include "support/fake_platform.hpp"
 
 namespace zantrix {
 namespace {
@@ -17,20 +17,24 @@ std::string records(std::initializer_list<const char*> counts) {
 }
 
 std::int64_t total_of(const std::string& file) {
-  MemoryFileStore store;
-  store.files[kLearnFileO] = file;
-  return learned_total(store, Side::O);
+  FakePlatform platform;
+  FileProblemReports reports;
+  platform.file_store.files[kLearnFileO] = file;
+  return learned_total(platform, reports, Side::O);
 }
 
 TEST(LearnedTotals, EachSideTotalsItsOwnFile) {
-  MemoryFileStore store;
+  FakePlatform platform;
+  FileProblemReports reports;
+  MemoryFileStore& store = platform.file_store;
   store.files[kLearnFileX] = records({"1", "1", "1", "1", "1"});
   store.files[kLearnFileO] = records({"1", "1", "1"});
-  EXPECT_EQ(learned_total(store, Side::X), 5);
-  EXPECT_EQ(learned_total(store, Side::O), 3);
+  EXPECT_EQ(learned_total(platform, reports, Side::X), 5);
+  EXPECT_EQ(learned_total(platform, reports, Side::O), 3);
   store.files.erase(kLearnFileO);
-  EXPECT_EQ(learned_total(store, Side::O), 0);
+  EXPECT_EQ(learned_total(platform, reports, Side::O), 0);
   EXPECT_EQ(store.files.count(kLearnFileO), 0u);
+  EXPECT_TRUE(platform.problems.empty());
 }
 
 TEST(LearnedTotals, CountsAreRoundedAtEveryRecord) {

@@ -8,16 +8,20 @@
 
 namespace zantrix {
 
-// Files kept in memory, for tests and benchmarks. Names in `failing` refuse every write.
+// Files kept in memory, for tests and benchmarks. Names in `failing` refuse every write;
+// files named in `unreadable` exist but refuse to be opened for reading. A name in `links`
+// stands for a symbolic link, which every operation refuses and leaves as it was.
 class MemoryFileStore : public FileStore {
  public:
-  bool exists(const std::string& name) override;
+  FileKind kind_of(const std::string& name) override;
   bool create_empty(const std::string& name) override;
   bool append(const std::string& name, std::string_view bytes) override;
   std::unique_ptr<ByteReader> open_read(const std::string& name) override;
 
   std::map<std::string, std::string> files;
   std::set<std::string> failing;
+  std::set<std::string> unreadable;
+  std::set<std::string> links;
 };
 
 }  // namespace zantrix
