@@ -71,16 +71,28 @@ std::optional<Selection> select_move(const Board& board, const CellScores& score
   if (!best) return std::nullopt;
   threshold = skip_fruitless_descent(threshold, *best);
 
-  std::array<bool, kColumns> scanned{};
-  const auto all_scanned = [&scanned] { return std::all_of(scanned.begin(), scanned.end(), [](bool s) { return s; }); };
+  // A pass from column `start` finds a cell exactly when the best candidate from `start`
+  // to G beats the threshold; a fruitless pass only marks its columns.
+  std::array<double, kColumns + 1> best_from{};
+  best_from[kColumns] = -std::numeric_limits<double>::infinity();
+  for (int column = kColumns - 1; column >= 0; --column) {
+    const Candidate& c = candidates[static_cast<std::size_t>(column)];
+    const double here = c.cell ? c.score : -std::numeric_limits<double>::infinity();
+    best_from[static_cast<std::size_t>(column)] = std::max(here, best_from[static_cast<std::size_t>(column) + 1]);
+  }
+  constexpr unsigned kAllColumns = (1u << kColumns) - 1;
+  unsigned scanned = 0;
   for (;;) {
-    if (all_scanned()) scanned.fill(false);
-    for (int column = random_choice(platform, kColumns) - 1; column < kColumns; ++column) {
-      scanned[static_cast<std::size_t>(column)] = true;
-      const Candidate& c = candidates[static_cast<std::size_t>(column)];
-      if (c.cell && c.score > threshold) return Selection{*c.cell, threshold};
+    if (scanned == kAllColumns) scanned = 0;
+    const int start = random_choice(platform, kColumns) - 1;
+    if (best_from[static_cast<std::size_t>(start)] > threshold) {
+      for (int column = start;; ++column) {
+        const Candidate& c = candidates[static_cast<std::size_t>(column)];
+        if (c.cell && c.score > threshold) return Selection{*c.cell, threshold};
+      }
     }
-    if (all_scanned()) threshold -= 1;
+    scanned |= kAllColumns & ~((1u << start) - 1);  // columns start to G
+    if (scanned == kAllColumns) threshold -= 1;
   }
 }
 

@@ -1,7 +1,5 @@
 #include "player/win_or_block.hpp"
 
-#include <ranges>
-
 namespace zantrix {
 namespace {
 
@@ -9,7 +7,8 @@ namespace {
 std::optional<Cell> last_completing_cell(const Board& board, Side owner) {
   const std::uint64_t stones = board.stones(owner);
   for (std::size_t gap = 4; gap-- > 0;) {
-    for (const Line& line : std::views::reverse(kLines)) {
+    for (std::size_t i = kLines.size(); i-- > 0;) {
+      const Line& line = kLines[i];
       const Cell cell = line.cells[gap];
       if ((line.mask & ~cell.bit() & ~stones) == 0 && board.is_legal(cell)) return cell;
     }
