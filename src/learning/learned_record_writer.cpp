@@ -5,7 +5,12 @@
 #include "learning/learn_record.hpp"
 
 namespace zantrix {
+namespace {
 
+// Appends the won-game record of the game on the board (its last move won it) to the
+// learned-data file of `file_side`, the boards shown with `marks`, every count 1. False
+// when the file could not be opened or written; complete lines written before a failure
+// stay.
 bool append_won_game(FileStore& files, const Board& game, Side file_side, Marks marks) {
   std::string lines;
   for (const RecordEntry& entry : won_game_record(game, marks))
@@ -14,8 +19,6 @@ bool append_won_game(FileStore& files, const Board& game, Side file_side, Marks 
   // no record the append opens the file, which creates a missing one.
   return files.append(learn_file_of(file_side), lines);
 }
-
-namespace {
 
 // A link under the file's name, which no write ever follows, is told once per series; any
 // other failure at every lost game.

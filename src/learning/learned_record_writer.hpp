@@ -6,12 +6,6 @@
 
 namespace zantrix {
 
-// Appends the won-game record of the game on the board (its last move won it) to the
-// learned-data file of `file_side`, the boards shown with `marks`, every count 1. False
-// when the file could not be opened or written; complete lines written before a failure
-// stay.
-bool append_won_game(FileStore& files, const Board& game, Side file_side, Marks marks);
-
 // Appends the record of the game just won by `winner` to both learned-data files, the X
 // file first, each showing the winner with the file's mark. When the first file cannot be
 // written the second is left alone; the operator hears of every such loss, but of a link
