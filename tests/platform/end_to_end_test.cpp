@@ -100,6 +100,25 @@ TEST(EndToEnd, ASignalWhileTheProgramWaitsForInputEndsIt) {
   }
 }
 
+// At the largest play speed the computer's pause before a move would outlast any operator:
+// a second close request must end it there, with nothing ever asked.
+TEST(EndToEnd, ASecondCloseRequestEndsTheLongestPause) {
+  struct Case {
+    int first;
+    int second;
+    int exit_code;
+  };
+  const Case cases[]{{SIGINT, SIGINT, 0}, {SIGTERM, SIGTERM, 0}, {SIGTERM, SIGINT, 0}};
+  for (const Case& c : cases) {
+    Program program;
+    const RunResult run = program.run_with("\n1\n9223372036854775807\n2\n\n", true,
+                                           {{"THINKING!", c.first}, {"", c.second}});
+    ASSERT_FALSE(run.timed_out) << c.first << " " << c.second;
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.first << " " << c.second;
+    EXPECT_EQ(run.errors, "");
+  }
+}
+
 TEST(EndToEnd, AVanishedReaderDoesNotKillTheProgram) {
   Program program;
   int in[2], out[2];
