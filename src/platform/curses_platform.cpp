@@ -122,7 +122,7 @@ int CursesPlatform::next_key_code() {
       return ch;
     }
     if (empty_reads_ > 2) {
-      close_window();
+      close_window(kExitInputEnded);
       return ERR;
     }
     switch (wait_for_input(STDIN_FILENO, wake_fd())) {
@@ -131,7 +131,7 @@ int CursesPlatform::next_key_code() {
         draw();  // picks up a resize
         break;
       case InputWait::closed:
-        close_window();
+        close_window(kExitInputEnded);
         return ERR;
       case InputWait::readable:
         ++empty_reads_;
@@ -151,8 +151,9 @@ std::optional<Key> CursesPlatform::next_key() {
 void CursesPlatform::program_end() {
   flushinp();
   show_end_prompt();
-  next_key_code();
-  throw ProgramExit{0};
+  // Without a key the program was stopped before its end, and says so.
+  if (next_key_code() == ERR) program_halt();
+  throw ProgramExit{kExitChosenEnd};
 }
 
 void CursesPlatform::program_restart_reset() {

@@ -5,10 +5,11 @@
 
 namespace zantrix {
 
-// Writes every byte, going on after short writes and interruptions. False when the
-// descriptor refused (a vanished reader, EIO, a full disk): the caller decides what that
+// Writes every byte, going on after short writes and interruptions. Returns 0 when all
+// were written, otherwise the error number of the refusal (EPIPE for a vanished reader,
+// EIO for a terminal that is gone, ENOSPC for a full disk): the caller decides what that
 // means; the program is never killed for it, since SIGPIPE is ignored.
-bool write_all(int fd, std::string_view bytes);
+int write_all(int fd, std::string_view bytes);
 
 // How a wait for input ended.
 enum class InputWait { readable, woken, closed };

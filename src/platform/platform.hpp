@@ -19,6 +19,13 @@ struct ProgramExit {
   int exit_code = 0;
 };
 
+// The exit statuses: the end the player chose, a halt because the input ran out, and a
+// halt by a close signal or a lost display, reported as a shell reports a program that
+// the signal ended (128 plus its number; a lost output pipe counts as SIGPIPE).
+inline constexpr int kExitChosenEnd = 0;
+inline constexpr int kExitInputEnded = 1;
+constexpr int exit_status_for_signal(int signal_number) { return 128 + signal_number; }
+
 // The narrow interface through which the game reaches the screen, keyboard, clock,
 // random generator, files and program end. The game never touches the terminal itself.
 class Platform {

@@ -1,6 +1,8 @@
 #include "platform/system_platform.hpp"
 
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <ctime>
 
 #include "platform/stop_signals.hpp"
@@ -20,13 +22,34 @@ void SystemPlatform::delay_seconds(double seconds) {
   nanosleep(&pause, nullptr);
 }
 
-bool SystemPlatform::stop_requested() { return closed_ || (signals_ && signals_->requests() > 0); }
+bool SystemPlatform::stop_requested() { return closed_status_ != 0 || (signals_ && signals_->requests() > 0); }
 
 bool SystemPlatform::halt_requested() { return signals_ && signals_->requests() > 1; }
 
 double SystemPlatform::timer_seconds() { return timer_from_seconds(seconds_since_midnight()); }
 
-void SystemPlatform::program_halt() { throw ProgramExit{0}; }
+void SystemPlatform::close_window(int exit_status) {
+  if (closed_status_ != 0) return;
+  const int signal_number = signals_ ? signals_->first_request_signal() : 0;
+  closed_status_ = signal_number != 0 ? exit_status_for_signal(signal_number) : exit_status;
+}
+
+void SystemPlatform::screen_write_failed(int error) {
+  if (error == EPIPE)
+    close_window(exit_status_for_signal(SIGPIPE));
+  else if (error == EIO)
+    close_window(exit_status_for_signal(SIGHUP));
+  else  // a full disk or the like: nobody can be asked either, as at the end of the input
+    close_window(kExitInputEnded);
+}
+
+int SystemPlatform::halt_status() const {
+  if (closed_status_ != 0) return closed_status_;
+  const int signal_number = signals_ ? signals_->first_request_signal() : 0;
+  return signal_number != 0 ? exit_status_for_signal(signal_number) : kExitInputEnded;
+}
+
+void SystemPlatform::program_halt() { throw ProgramExit{halt_status()}; }
 
 void SystemPlatform::program_restart_reset() {
   random_ = RandomGenerator{};

@@ -26,7 +26,14 @@ class SystemPlatform : public GridPlatform {
 
  protected:
   // Marks the window as closed: the input is over or the screen cannot be written.
-  void close_window() { closed_ = true; }
+  // `exit_status` is what a halt then ends the program with, unless a close signal came
+  // first; only the first closing counts.
+  void close_window(int exit_status);
+  // The exit status of a halt: that of whatever closed the window first.
+  int halt_status() const;
+  // The screen could not be written; `error` as write_all returns it. A vanished reader
+  // counts as SIGPIPE and a terminal that is gone as a hang-up.
+  void screen_write_failed(int error);
   // The descriptor that becomes readable when a signal arrived, or -1.
   int wake_fd() const;
   // Clears the wake-up after a wait that it ended.
@@ -36,7 +43,8 @@ class SystemPlatform : public GridPlatform {
  private:
   StopSignals* signals_;
   PosixFileStore files_;
-  bool closed_ = false;
+  // 0 while the front end found nothing closed.
+  int closed_status_ = 0;
 };
 
 }  // namespace zantrix

@@ -15,9 +15,9 @@ TranscriptPlatform::TranscriptPlatform(int input_fd, int output_fd, int error_fd
 void TranscriptPlatform::transcript_out(std::string_view bytes) {
   if (output_gone_ || bytes.empty()) return;
   // A reader that went away closes the window; the game stops at its next input.
-  if (!write_all(output_fd_, bytes)) {
+  if (const int error = write_all(output_fd_, bytes); error != 0) {
     output_gone_ = true;
-    close_window();
+    screen_write_failed(error);
   }
 }
 
@@ -35,7 +35,7 @@ std::optional<char> TranscriptPlatform::next_byte() {
         take_wake();
         continue;
       case InputWait::closed:
-        close_window();
+        close_window(kExitInputEnded);
         return std::nullopt;
       case InputWait::readable:
         break;
@@ -43,7 +43,7 @@ std::optional<char> TranscriptPlatform::next_byte() {
     const ssize_t n = ::read(input_fd_, input_.data(), input_.size());
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (n <= 0) {
-      close_window();
+      close_window(kExitInputEnded);
       return std::nullopt;
     }
     input_position_ = 0;
@@ -65,8 +65,9 @@ std::optional<Key> TranscriptPlatform::next_key() {
 void TranscriptPlatform::program_end() {
   show_end_prompt();
   // A key, not a byte: the line feed of the Enter that answered the last question is no key.
-  next_key();
-  throw ProgramExit{0};
+  // Without one the program was stopped before its end, and says so.
+  if (!next_key()) program_halt();
+  throw ProgramExit{kExitChosenEnd};
 }
 
 }  // namespace zantrix

@@ -77,13 +77,28 @@ TEST(EndToEnd, AHumanGameThroughAPipeEndsWithThePressAnyKeyScreen) {
   EXPECT_TRUE(program.program_folder.names().count("LASTBOARDSSAVED.TXT"));
 }
 
+// The end prompt's key belongs to the chosen end: an input that runs out before it is a
+// halt like one that runs out at any question.
+TEST(EndToEnd, OnlyTheKeyOfTheEndPromptEndsTheProgramWithSuccess) {
+  const std::string game = "\r\n1\n1\n4\nO\nA1\nB1\nA2\nB2\nA3\nB3\na4\nq";
+  // The line feed of a CR LF that answered Q is no key of its own.
+  const std::pair<std::string, int> cases[]{{game + "\nk", 0}, {game + "\n", 1}, {game + "\r\n", 1}};
+  for (const auto& [input, exit_code] : cases) {
+    Program program;
+    const RunResult run = program.run(input);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.exit_code, exit_code) << input;
+    EXPECT_EQ(run.output.substr(run.output.size() - 26), "\nPress any key to continue");
+  }
+}
+
 TEST(EndToEnd, InputThatRunsOutStopsTheProgramAtOnce) {
   Program program;
   for (const std::string& input : {std::string(), std::string("\n"), std::string("\n5")}) {
     const auto started = Clock::now();
     const RunResult run = program.run(input);
     ASSERT_FALSE(run.timed_out) << input;
-    EXPECT_EQ(run.exit_code, 0) << input;
+    EXPECT_EQ(run.exit_code, 1) << input;
     EXPECT_EQ(run.output.find("Press any key to continue"), std::string::npos) << input;
     EXPECT_LT(Clock::now() - started, std::chrono::seconds(5)) << input;
   }
@@ -95,7 +110,7 @@ TEST(EndToEnd, ASignalWhileTheProgramWaitsForInputEndsIt) {
     Program program;
     const RunResult run = program.run("\n", true, signal_number, " ENTER HOW MANY GAMES TO PLAY ? ");
     ASSERT_FALSE(run.timed_out) << signal_number;
-    EXPECT_EQ(run.exit_code, 0) << signal_number;
+    EXPECT_EQ(run.exit_code, 128 + signal_number) << signal_number;
     EXPECT_EQ(run.output.substr(run.output.size() - 32), " ENTER HOW MANY GAMES TO PLAY ? ") << signal_number;
   }
 }
@@ -108,7 +123,8 @@ TEST(EndToEnd, ASecondCloseRequestEndsTheLongestPause) {
     int second;
     int exit_code;
   };
-  const Case cases[]{{SIGINT, SIGINT, 0}, {SIGTERM, SIGTERM, 0}, {SIGTERM, SIGINT, 0}};
+  // The first request closed the window, so its signal is the one the status names.
+  const Case cases[]{{SIGINT, SIGINT, 130}, {SIGTERM, SIGTERM, 143}, {SIGTERM, SIGINT, 143}};
   for (const Case& c : cases) {
     Program program;
     const RunResult run = program.run_with("\n1\n9223372036854775807\n2\n\n", true,
@@ -150,7 +166,7 @@ TEST(EndToEnd, AVanishedReaderDoesNotKillTheProgram) {
   close(in[1]);
   ASSERT_NE(done, 0) << "the program kept waiting for input";
   ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGPIPE);
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -164,6 +167,53 @@ TEST_F(TranscriptWithSignals, AResizeIsNoCloseRequest) {
   for (int i = 0; i < 500 && !signals.take_resize(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   EXPECT_EQ(signals.requests(), 0);
   EXPECT_FALSE(platform->stop_requested());
+}
+
+// A screen that cannot be written ends a halt with a status that names why: a reader gone
+// from the pipe as SIGPIPE would, a terminal that is gone as a hang-up, anything else as
+// an input that ran out.
+TEST(TranscriptScreenLost, TheWayTheWriteFailsNamesTheHaltStatus) {
+  StopSignals signals;  // the write to a pipe nobody reads must fail, not kill the test
+  struct Case {
+    const char* name;
+    std::function<int()> open_screen;  // a descriptor whose writes fail
+    int exit_code;
+  };
+  const Case cases[]{
+      {"pipe without reader",
+       [] {
+         int ends[2];
+         if (pipe(ends) != 0) return -1;
+         close(ends[0]);
+         return ends[1];
+       },
+       128 + SIGPIPE},
+      {"terminal that hung up",
+       [] {
+         const int controller = posix_openpt(O_RDWR | O_NOCTTY);
+         if (controller < 0 || grantpt(controller) != 0 || unlockpt(controller) != 0) return -1;
+         const int terminal = open(ptsname(controller), O_RDWR | O_NOCTTY);
+         close(controller);
+         return terminal;
+       },
+       128 + SIGHUP},
+      {"full device", [] { return open("/dev/full", O_WRONLY); }, 1},
+  };
+  for (const Case& c : cases) {
+    const int screen = c.open_screen();
+    ASSERT_GE(screen, 0) << c.name;
+    const int keys = open("/dev/null", O_RDONLY);
+    TranscriptPlatform platform(keys, screen, STDERR_FILENO, &signals);
+    platform.screen_print("nobody sees this", true);
+    EXPECT_TRUE(platform.stop_requested()) << c.name;
+    try {
+      platform.program_halt();
+    } catch (const ProgramExit& exit) {
+      EXPECT_EQ(exit.exit_code, c.exit_code) << c.name;
+    }
+    close(keys);
+    close(screen);
+  }
 }
 
 }  // namespace
