@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdio>
 
 #include "platform/fd_io.hpp"
@@ -110,7 +111,11 @@ void CursesPlatform::draw() {
   if (view.rows <= 0 || view.columns <= 0) return;
   pnoutrefresh(grid_, view.first_row, view.first_column, view.top, view.left, view.top + view.rows - 1, view.left + view.columns - 1);
   doupdate();
+  // ncurses does not tell when its writes fail, so the terminal is asked whether it is gone.
+  if (hung_up(STDOUT_FILENO)) terminal_gone();
 }
+
+void CursesPlatform::terminal_gone() { display_lost(exit_status_for_signal(SIGHUP)); }
 
 int CursesPlatform::next_key_code() {
   for (;;) {
@@ -122,7 +127,7 @@ int CursesPlatform::next_key_code() {
       return ch;
     }
     if (empty_reads_ > 2) {
-      close_window(kExitInputEnded);
+      terminal_gone();
       return ERR;
     }
     switch (wait_for_input(STDIN_FILENO, wake_fd())) {
@@ -131,7 +136,7 @@ int CursesPlatform::next_key_code() {
         draw();  // picks up a resize
         break;
       case InputWait::closed:
-        close_window(kExitInputEnded);
+        terminal_gone();
         return ERR;
       case InputWait::readable:
         ++empty_reads_;

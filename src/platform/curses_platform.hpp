@@ -43,6 +43,8 @@ class CursesPlatform : public SystemPlatform {
   CursesPlatform(StopSignals* signals, ::screen* terminal, ::_win_st* grid);
   void draw();
   void follow_resize();
+  // The terminal hung up or stopped giving keys: nobody can see or answer the game.
+  void terminal_gone();
   // The next key code of the terminal, waiting for it; -1 once the window is closed.
   int next_key_code();
 

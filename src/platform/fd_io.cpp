@@ -19,6 +19,13 @@ int write_all(int fd, std::string_view bytes) {
   return 0;
 }
 
+bool hung_up(int fd) {
+  pollfd check{fd, 0, 0};
+  while (::poll(&check, 1, 0) < 0)
+    if (errno != EINTR) return false;
+  return (check.revents & (POLLHUP | POLLERR)) != 0;
+}
+
 InputWait wait_for_input(int fd, int wake_fd) {
   pollfd fds[2] = {{fd, POLLIN, 0}, {wake_fd, POLLIN, 0}};
   const nfds_t count = wake_fd < 0 ? 1 : 2;

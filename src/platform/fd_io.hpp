@@ -11,6 +11,10 @@ namespace zantrix {
 // means; the program is never killed for it, since SIGPIPE is ignored.
 int write_all(int fd, std::string_view bytes);
 
+// True when `fd` reports a hang-up or an error without waiting: a terminal that is gone, a
+// pipe whose reader went away.
+bool hung_up(int fd);
+
 // How a wait for input ended.
 enum class InputWait { readable, woken, closed };
 

@@ -56,9 +56,10 @@ class Platform {
   // output gone). The game tests it after every keyboard input and then calls
   // program_halt.
   virtual bool stop_requested() = 0;
-  // True once a second interrupt or terminate request came: the operator insists, and the
-  // game calls program_halt at its next point between moves (never inside a file write),
-  // even when no keyboard input is near.
+  // True once a second interrupt or terminate request came (the operator insists) or the
+  // display was lost (a hang-up, a screen that nobody reads any more): the game calls
+  // program_halt at its next point between moves (never inside a file write), even when no
+  // keyboard input is near.
   virtual bool halt_requested() { return false; }
 
   // Seconds since midnight, in steps of 1/18.2 second.

@@ -93,6 +93,7 @@ void StopSignals::watch() {
       // Before the count, so whoever sees a request also sees which signal made it.
       int none = 0;
       first_request_signal_.compare_exchange_strong(none, number);
+      if (number == SIGHUP) hung_up_.store(true);
       requests_.fetch_add(1);
     }
     signal_wake(wake_fd_);

@@ -24,7 +24,9 @@ void SystemPlatform::delay_seconds(double seconds) {
 
 bool SystemPlatform::stop_requested() { return closed_status_ != 0 || (signals_ && signals_->requests() > 0); }
 
-bool SystemPlatform::halt_requested() { return signals_ && signals_->requests() > 1; }
+bool SystemPlatform::halt_requested() {
+  return display_lost_ || (signals_ && (signals_->hung_up() || signals_->requests() > 1));
+}
 
 double SystemPlatform::timer_seconds() { return timer_from_seconds(seconds_since_midnight()); }
 
@@ -36,11 +38,16 @@ void SystemPlatform::close_window(int exit_status) {
 
 void SystemPlatform::screen_write_failed(int error) {
   if (error == EPIPE)
-    close_window(exit_status_for_signal(SIGPIPE));
+    display_lost(exit_status_for_signal(SIGPIPE));
   else if (error == EIO)
-    close_window(exit_status_for_signal(SIGHUP));
-  else  // a full disk or the like: nobody can be asked either, as at the end of the input
+    display_lost(exit_status_for_signal(SIGHUP));
+  else  // a full disk or the like: the game goes on to its next question, as before
     close_window(kExitInputEnded);
+}
+
+void SystemPlatform::display_lost(int exit_status) {
+  display_lost_ = true;
+  close_window(exit_status);
 }
 
 int SystemPlatform::halt_status() const {

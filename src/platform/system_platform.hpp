@@ -32,8 +32,12 @@ class SystemPlatform : public GridPlatform {
   // The exit status of a halt: that of whatever closed the window first.
   int halt_status() const;
   // The screen could not be written; `error` as write_all returns it. A vanished reader
-  // counts as SIGPIPE and a terminal that is gone as a hang-up.
+  // (EPIPE) or a terminal that is gone (EIO) loses the display, exiting as SIGPIPE or a
+  // hang-up would; any other refusal only closes the window.
   void screen_write_failed(int error);
+  // Nobody can see the screen or answer it any more: the game halts at its next point
+  // between steps instead of playing on to its next question.
+  void display_lost(int exit_status);
   // The descriptor that becomes readable when a signal arrived, or -1.
   int wake_fd() const;
   // Clears the wake-up after a wait that it ended.
@@ -45,6 +49,7 @@ class SystemPlatform : public GridPlatform {
   PosixFileStore files_;
   // 0 while the front end found nothing closed.
   int closed_status_ = 0;
+  bool display_lost_ = false;
 };
 
 }  // namespace zantrix

@@ -150,6 +150,13 @@ TEST_F(TranscriptWithSignals, TerminateClosesTheWindowAndASecondOneAsksForTheHal
   EXPECT_TRUE(platform->halt_requested());
 }
 
+TEST_F(TranscriptWithSignals, AHangUpAsksForTheHaltAtOnce) {
+  kill(getpid(), SIGHUP);
+  wait_for_requests(1);
+  EXPECT_TRUE(platform->stop_requested());
+  EXPECT_TRUE(platform->halt_requested());
+}
+
 TEST_F(TranscriptWithSignals, AnInterruptWakesAWaitingInput) {
   alarm(20);  // a wait that never ends fails the test instead of hanging it
   std::thread interrupter([] {
@@ -169,14 +176,16 @@ TEST_F(TranscriptWithSignals, AResizeIsNoCloseRequest) {
   EXPECT_FALSE(platform->stop_requested());
 }
 
-// A screen that cannot be written ends a halt with a status that names why: a reader gone
-// from the pipe as SIGPIPE would, a terminal that is gone as a hang-up, anything else as
-// an input that ran out.
-TEST(TranscriptScreenLost, TheWayTheWriteFailsNamesTheHaltStatus) {
+// A screen that cannot be written closes the window. A reader gone from the pipe or a
+// terminal that is gone lose the display: the game must halt without waiting for its next
+// question, with SIGPIPE's or a hang-up's status. Any other failure ends as an input that
+// ran out.
+TEST(TranscriptScreenLost, TheWayTheWriteFailsDecidesTheHaltAndItsStatus) {
   StopSignals signals;  // the write to a pipe nobody reads must fail, not kill the test
   struct Case {
     const char* name;
     std::function<int()> open_screen;  // a descriptor whose writes fail
+    bool display_lost;
     int exit_code;
   };
   const Case cases[]{
@@ -187,7 +196,7 @@ TEST(TranscriptScreenLost, TheWayTheWriteFailsNamesTheHaltStatus) {
          close(ends[0]);
          return ends[1];
        },
-       128 + SIGPIPE},
+       true, 128 + SIGPIPE},
       {"terminal that hung up",
        [] {
          const int controller = posix_openpt(O_RDWR | O_NOCTTY);
@@ -196,8 +205,8 @@ TEST(TranscriptScreenLost, TheWayTheWriteFailsNamesTheHaltStatus) {
          close(controller);
          return terminal;
        },
-       128 + SIGHUP},
-      {"full device", [] { return open("/dev/full", O_WRONLY); }, 1},
+       true, 128 + SIGHUP},
+      {"full device", [] { return open("/dev/full", O_WRONLY); }, false, 1},
   };
   for (const Case& c : cases) {
     const int screen = c.open_screen();
@@ -206,6 +215,7 @@ TEST(TranscriptScreenLost, TheWayTheWriteFailsNamesTheHaltStatus) {
     TranscriptPlatform platform(keys, screen, STDERR_FILENO, &signals);
     platform.screen_print("nobody sees this", true);
     EXPECT_TRUE(platform.stop_requested()) << c.name;
+    EXPECT_EQ(platform.halt_requested(), c.display_lost) << c.name;
     try {
       platform.program_halt();
     } catch (const ProgramExit& exit) {
