@@ -7,6 +7,7 @@
 #include <array>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/fd_io.hpp"
 #include "platform/stop_signals.hpp"
@@ -19,11 +20,17 @@
 namespace zantrix {
 namespace {
 
-std::optional<Key> key_from_curses(int ch) {
-  if (ch == KEY_ENTER || ch == '\n' || ch == '\r') return Key::enter();
-  if (ch == KEY_BACKSPACE || ch == 127 || ch == 8) return Key::backspace();
-  if (ch >= 0 && ch < 256) return Key::character(static_cast<char>(ch));
-  return std::nullopt;  // function keys, resize notices
+// What a key that ncurses names from the terminal description means to the editor. The
+// keypad's keys (ka1, kb2, ...) are named by their place, and which character each carries
+// differs between terminals, so each stands for what its own sequence sends.
+std::optional<Key> named_key(int code) {
+  if (code == KEY_ENTER) return Key::enter();
+  if (code == KEY_BACKSPACE) return Key::backspace();
+  char* sequence = keybound(code, 0);
+  if (!sequence) return std::nullopt;
+  const std::optional<Key> key = key_of_sequence(sequence);
+  std::free(sequence);
+  return key;
 }
 
 // Where the grid's rows and columns start on the terminal and how many of them fit.
@@ -126,6 +133,8 @@ int CursesPlatform::next_key_code() {
       empty_reads_ = 0;
       return ch;
     }
+    // What came together has been read: a sequence still unfinished is no key.
+    keys_.pause();
     if (empty_reads_ > 2) {
       terminal_gone();
       return ERR;
@@ -149,7 +158,9 @@ std::optional<Key> CursesPlatform::next_key() {
   for (;;) {
     const int ch = next_key_code();
     if (ch == ERR) return std::nullopt;
-    if (const std::optional<Key> key = key_from_curses(ch)) return key;
+    const std::optional<Key> key =
+        ch >= 0 && ch < 256 ? keys_.take(static_cast<char>(ch)) : keys_.take_named(named_key(ch));
+    if (key) return key;
   }
 }
 
@@ -164,6 +175,7 @@ void CursesPlatform::program_end() {
 void CursesPlatform::program_restart_reset() {
   SystemPlatform::program_restart_reset();
   flushinp();
+  keys_.pause();
 }
 
 }  // namespace zantrix
