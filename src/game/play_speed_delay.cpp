@@ -12,6 +12,8 @@ constexpr std::int64_t kCountsBetweenHaltChecks = std::int64_t{1} << 20;
 }  // namespace
 
 void play_speed_delay(FlowState& flow, Platform& platform) {
+  // The status line the turn printed must be in sight while the count runs.
+  platform.flush_screen();
   const std::int64_t end = flow.play_speed;
   std::int64_t counter = 1;
   while (counter <= end) {

@@ -46,6 +46,10 @@ class Platform {
   virtual void screen_fit_line(std::size_t length) = 0;
   // Moves to `column` (above 80 it wraps modulo 80) by printing blanks.
   virtual void screen_tab_to(int column) = 0;
+  // Makes everything printed so far visible. The game calls it before a pause in which it
+  // prints nothing; a front end that gathers its output writes it out here (and on its own
+  // before every key it reads and at the program's end).
+  virtual void flush_screen() {}
 
   // Reads one entry (the caller has printed the prompt and "? "). For number targets the
   // returned text is a valid whole number of the target's range, or "" for an entry

@@ -14,6 +14,7 @@ SystemPlatform::SystemPlatform(StopSignals* signals, std::string folder)
     : signals_(signals), files_(std::move(folder)) {}
 
 void SystemPlatform::delay_seconds(double seconds) {
+  flush_screen();
   if (!(seconds > 0)) return;
   timespec pause{};
   pause.tv_sec = static_cast<time_t>(seconds);
@@ -22,9 +23,20 @@ void SystemPlatform::delay_seconds(double seconds) {
   nanosleep(&pause, nullptr);
 }
 
-bool SystemPlatform::stop_requested() { return closed_status_ != 0 || (signals_ && signals_->requests() > 0); }
+void SystemPlatform::look_for_close_requests() {
+  const int requests = signals_ ? signals_->requests() : 0;
+  if (requests == close_requests_seen_) return;
+  close_requests_seen_ = requests;
+  close_request_seen();
+}
+
+bool SystemPlatform::stop_requested() {
+  look_for_close_requests();
+  return closed_status_ != 0 || (signals_ && signals_->requests() > 0);
+}
 
 bool SystemPlatform::halt_requested() {
+  look_for_close_requests();
   return display_lost_ || (signals_ && (signals_->hung_up() || signals_->requests() > 1));
 }
 
@@ -56,7 +68,10 @@ int SystemPlatform::halt_status() const {
   return signal_number != 0 ? exit_status_for_signal(signal_number) : kExitInputEnded;
 }
 
-void SystemPlatform::program_halt() { throw ProgramExit{halt_status()}; }
+void SystemPlatform::program_halt() {
+  flush_screen();
+  throw ProgramExit{halt_status()};
+}
 
 void SystemPlatform::program_restart_reset() {
   random_ = RandomGenerator{};

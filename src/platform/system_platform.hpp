@@ -16,11 +16,13 @@ class SystemPlatform : public GridPlatform {
   // `signals` may be null: then only the front end's own findings close the window.
   explicit SystemPlatform(StopSignals* signals, std::string folder = ".");
 
+  // Shows what was printed, then pauses.
   void delay_seconds(double seconds) override;
   bool stop_requested() override;
   bool halt_requested() override;
   double timer_seconds() override;
   FileStore& files() override { return files_; }
+  // Shows what was printed, then stops.
   [[noreturn]] void program_halt() override;
   void program_restart_reset() override;
 
@@ -43,9 +45,16 @@ class SystemPlatform : public GridPlatform {
   // Clears the wake-up after a wait that it ended.
   void take_wake();
   StopSignals* signals() const { return signals_; }
+  // Called on the game thread when it first sees a new close request (at its next look
+  // for one, between steps at the latest), so that what was printed before it is shown.
+  virtual void close_request_seen() { flush_screen(); }
 
  private:
+  // Tells close_request_seen about close requests that came since the last look.
+  void look_for_close_requests();
+
   StopSignals* signals_;
+  int close_requests_seen_ = 0;
   PosixFileStore files_;
   // 0 while the front end found nothing closed.
   int closed_status_ = 0;

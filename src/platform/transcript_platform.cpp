@@ -10,18 +10,30 @@ namespace zantrix {
 
 TranscriptPlatform::TranscriptPlatform(int input_fd, int output_fd, int error_fd, StopSignals* signals,
                                        std::string folder)
-    : SystemPlatform(signals, std::move(folder)), input_fd_(input_fd), output_fd_(output_fd), error_fd_(error_fd) {}
+    : SystemPlatform(signals, std::move(folder)), input_fd_(input_fd), output_fd_(output_fd), error_fd_(error_fd) {
+  gathered_.reserve(kGatheredScreen);
+}
+
+TranscriptPlatform::~TranscriptPlatform() { flush_screen(); }
 
 void TranscriptPlatform::transcript_out(std::string_view bytes) {
-  if (output_gone_ || bytes.empty()) return;
-  // A reader that went away closes the window; the game stops at its next input.
-  if (const int error = write_all(output_fd_, bytes); error != 0) {
+  if (output_gone_) return;
+  gathered_ += bytes;
+  if (gathered_.size() >= kGatheredScreen) flush_screen();
+}
+
+void TranscriptPlatform::flush_screen() {
+  if (output_gone_ || gathered_.empty()) return;
+  const int error = write_all(output_fd_, gathered_);
+  gathered_.clear();
+  if (error != 0) {
     output_gone_ = true;
     screen_write_failed(error);
   }
 }
 
 void TranscriptPlatform::report_problem(std::string_view message) {
+  flush_screen();
   std::string line(message);
   line += '\n';
   write_all(error_fd_, line);
@@ -53,6 +65,8 @@ std::optional<char> TranscriptPlatform::next_byte() {
 }
 
 std::optional<Key> TranscriptPlatform::next_key() {
+  // Whoever types the key must have seen the question.
+  flush_screen();
   for (;;) {
     const std::optional<char> byte = next_byte();
     if (!byte) return std::nullopt;
