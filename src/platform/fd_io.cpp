@@ -19,6 +19,17 @@ int write_all(int fd, std::string_view bytes) {
   return 0;
 }
 
+OutputWait wait_for_room(int fd, int wake_fd) {
+  pollfd fds[2] = {{fd, POLLOUT, 0}, {wake_fd, POLLIN, 0}};
+  const nfds_t count = wake_fd < 0 ? 1 : 2;
+  for (;;) {
+    const int n = ::poll(fds, count, -1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 || fds[0].revents) return OutputWait::ready;
+    if (count == 2 && fds[1].revents) return OutputWait::woken;
+  }
+}
+
 bool hung_up(int fd) {
   pollfd check{fd, 0, 0};
   while (::poll(&check, 1, 0) < 0)

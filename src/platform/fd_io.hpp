@@ -15,6 +15,18 @@ int write_all(int fd, std::string_view bytes);
 // pipe whose reader went away.
 bool hung_up(int fd);
 
+// The most a write may hand over after wait_for_room without having to wait itself: what
+// a pipe takes in one piece.
+inline constexpr std::size_t kRoomAfterWait = 4096;
+
+// How a wait for room to write ended.
+enum class OutputWait { ready, woken };
+
+// Waits until `fd` takes kRoomAfterWait bytes without blocking, or until `wake_fd` (when
+// not -1) becomes readable. A descriptor in error or hung up counts as ready: the write
+// then tells what happened.
+OutputWait wait_for_room(int fd, int wake_fd);
+
 // How a wait for input ended.
 enum class InputWait { readable, woken, closed };
 

@@ -23,13 +23,29 @@ void TranscriptPlatform::transcript_out(std::string_view bytes) {
 }
 
 void TranscriptPlatform::flush_screen() {
-  if (output_gone_ || gathered_.empty()) return;
-  const int error = write_all(output_fd_, gathered_);
-  gathered_.clear();
-  if (error != 0) {
-    output_gone_ = true;
-    screen_write_failed(error);
+  // Looking for a halt below may see a close request, which asks for a flush in turn.
+  if (output_gone_ || gathered_.empty() || flushing_) return;
+  flushing_ = true;
+  std::string_view rest = gathered_;
+  int error = 0;
+  bool halted = false;
+  while (!rest.empty() && error == 0 && !halted) {
+    // A reader that stops taking the screen would hold the program in a write for good:
+    // the wait for room looks at the close requests too, and an insisting one ends it.
+    if (wait_for_room(output_fd_, wake_fd()) == OutputWait::woken) {
+      take_wake();
+      halted = halt_requested();
+      continue;
+    }
+    const std::string_view piece = rest.substr(0, kRoomAfterWait);
+    error = write_all(output_fd_, piece);
+    rest.remove_prefix(piece.size());
   }
+  gathered_.clear();
+  flushing_ = false;
+  // After a halt in the middle the rest of the screen can never be written whole.
+  if (halted || error != 0) output_gone_ = true;
+  if (error != 0) screen_write_failed(error);
 }
 
 void TranscriptPlatform::report_problem(std::string_view message) {

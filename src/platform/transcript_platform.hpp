@@ -52,6 +52,7 @@ class TranscriptPlatform : public SystemPlatform {
   bool after_carriage_return_ = false;
   bool output_gone_ = false;
   std::string gathered_;
+  bool flushing_ = false;
 };
 
 }  // namespace zantrix

@@ -135,6 +135,19 @@ TEST(EndToEnd, ASecondCloseRequestEndsTheLongestPause) {
   }
 }
 
+// A reader that keeps the screen open but takes nothing more leaves the program waiting
+// for room to write; the operator's second close request must end that wait too.
+TEST(EndToEnd, ASecondCloseRequestEndsAWaitForAReaderThatTakesNothing) {
+  Program program;
+  testing_support::Action stall;
+  stall.when = "THINKING!";
+  stall.stall_output = true;
+  const RunResult run = program.run_with("\n1000000\n1\n2\n\n", true, {stall, {"", SIGINT}, {"", SIGINT}});
+  ASSERT_FALSE(run.timed_out);
+  EXPECT_EQ(run.exit_code, 128 + SIGINT);
+  EXPECT_EQ(run.errors, "");
+}
+
 TEST(EndToEnd, AVanishedReaderDoesNotKillTheProgram) {
   Program program;
   int in[2], out[2];

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,12 +29,14 @@ struct RunResult {
 };
 
 // What a test does to the running program, in order, each once the output shows `when`
-// (at once when `when` is empty): send a signal, or stop reading the screen so that the
-// program's next write to it fails.
+// (at once when `when` is empty): send a signal, stop reading the screen so that the
+// program's next write to it fails, or stop reading it but keep it open, and go on once the
+// program is stuck because the pipe is full.
 struct Action {
   std::string when;
   int signal_number = 0;
   bool close_output = false;
+  bool stall_output = false;
 };
 
 // Runs the program copied into `program_folder`, started from `start_folder`, with
@@ -77,6 +80,7 @@ class Program {
     RunResult result;
     const auto deadline = Clock::now() + std::chrono::seconds(20);
     std::size_t next_action = 0;
+    int stalled_output = -1;
     pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
     std::string* sinks[2] = {&result.output, &result.errors};
     int open_streams = 2;
@@ -98,6 +102,18 @@ class Program {
           fds[0].fd = -1;
           --open_streams;
         }
+        if (action.stall_output && fds[0].fd >= 0) {
+          stalled_output = fds[0].fd;
+          fds[0].fd = -1;
+          --open_streams;
+          // Stuck once what waits in the pipe stops growing for a while.
+          for (int unread = -1, steady = 0; steady < 5 && Clock::now() < deadline; usleep(50000)) {
+            int now = 0;
+            ioctl(stalled_output, FIONREAD, &now);
+            steady = now == unread && now > 0 ? steady + 1 : 0;
+            unread = now;
+          }
+        }
       }
       if (poll(fds, 2, 20) <= 0) continue;
       for (int i = 0; i < 2; ++i) {
@@ -115,6 +131,7 @@ class Program {
     }
     for (const pollfd& f : fds)
       if (f.fd >= 0) close(f.fd);
+    if (stalled_output >= 0) close(stalled_output);
     if (keep_input_open) close(in[1]);
     int status = 0;
     waitpid(child, &status, 0);
