@@ -30,7 +30,7 @@ std::optional<Cell> choose_cell(Game& game, Platform& platform, Side side) {
 Step computer_turn(Game& game, Platform& platform, Side side) {
   if (turn_start(game, side)) return Step::game_end;
   print_thinking_line(game, platform, std::string(" QJCOMPAI(") + mark_of(side) + ") THINKING!....GMS(");
-  play_speed_delay(game.series.play_speed);
+  play_speed_delay(game.series.play_speed, platform);
 
   const std::optional<Cell> cell = choose_cell(game, platform, side);
   assert(cell && "a game that goes on has a free cell");

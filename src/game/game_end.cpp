@@ -16,7 +16,7 @@ Step game_end(Game& game, Platform& platform) {
   } else {
     ++series.draws;
   }
-  play_speed_delay(series.play_speed);
+  play_speed_delay(series.play_speed, platform);
   if (result.winner) learn_won_game(platform, game.file_problem_reports, game.board, *result.winner);
   ++series.games_played;
   log_final_board(platform, game.file_problem_reports, series.games_played, game.board);

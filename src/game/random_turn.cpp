@@ -9,8 +9,8 @@ namespace zantrix {
 Step random_turn(Game& game, Platform& platform, Side side) {
   if (turn_start(game, side)) return Step::game_end;
   print_thinking_line(game, platform, std::string(" RANDOM(") + mark_of(side) + ") THINKING!......GMS(");
-  play_speed_delay(game.series.play_speed);
-  play_speed_delay(game.series.play_speed);
+  play_speed_delay(game.series.play_speed, platform);
+  play_speed_delay(game.series.play_speed, platform);
   // The game is not over, so some column has room and its lowest free cell can be drawn:
   // cell number n is the cell of index n - 1.
   for (;;) {

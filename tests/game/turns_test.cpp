@@ -151,7 +151,16 @@ TEST_F(Turns, GameEndCountsTheResult) {
 
 TEST(PlaySpeedDelay, CountsEveryStep) {
   const std::pair<std::int64_t, std::int64_t> cases[]{{1, 2}, {0, 1}, {-7, 1}, {1000, 1001}};
-  for (const auto& [speed, counter] : cases) EXPECT_EQ(play_speed_delay(speed), counter) << speed;
+  for (const auto& [speed, counter] : cases) {
+    FakePlatform platform;
+    EXPECT_EQ(play_speed_delay(speed, platform), counter) << speed;
+  }
+}
+
+TEST(PlaySpeedDelay, AHaltRequestEndsALongPause) {
+  FakePlatform platform;
+  platform.halt = true;
+  EXPECT_THROW(play_speed_delay(std::int64_t{1} << 24, platform), ProgramExit);
 }
 
 }  // namespace
