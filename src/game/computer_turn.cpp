@@ -6,6 +6,7 @@
 #include "game/play_move.hpp"
 #include "game/play_speed_delay.hpp"
 #include "game/scoring_sequence.hpp"
+#include "game/status_lines.hpp"
 #include "game/turns.hpp"
 #include "player/win_or_block.hpp"
 

@@ -3,6 +3,7 @@
 #include "board/board_drawing.hpp"
 #include "game/dialogue.hpp"
 #include "game/play_move.hpp"
+#include "game/status_lines.hpp"
 #include "game/turns.hpp"
 
 namespace zantrix {

@@ -2,6 +2,7 @@
 #include "game/play_move.hpp"
 #include "game/play_speed_delay.hpp"
 #include "game/random_choice.hpp"
+#include "game/status_lines.hpp"
 #include "game/turns.hpp"
 
 namespace zantrix {

@@ -1,7 +1,7 @@
 #include "game/series_end.hpp"
 
 #include "game/dialogue.hpp"
-#include "game/turns.hpp"
+#include "game/status_lines.hpp"
 #include "learning/learned_totals.hpp"
 
 namespace zantrix {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "game/game_state.hpp"
 #include "platform/platform.hpp"
 
@@ -30,13 +27,5 @@ Step game_end(Game& game, Platform& platform);
 // The turn start test: true when the game is already over. Otherwise clears the side's
 // avoid flags for its new turn.
 bool turn_start(Game& game, Side side);
-// The last move's cell, side and two-digit number, "D1X01"; "" before the first move.
-std::string last_move_text(const Board& board);
-// "  LAST MOVE = (", the last move's cell, side and two-digit number, ")" on the current line.
-void print_status_prefix(const Board& board, Platform& platform);
-// The status line of a computer or random turn: the status prefix, `thinking`
-// (" QJCOMPAI(X) THINKING!....GMS("), the number of the game under way and the last game's
-// result.
-void print_thinking_line(const Game& game, Platform& platform, std::string_view thinking);
 
 }  // namespace zantrix

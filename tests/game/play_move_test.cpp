@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/game_reset.hpp"
+#include "game/status_lines.hpp"
 #include "game/turns.hpp"
 #include "support/boards.hpp"
 #include "support/fake_platform.hpp"

@@ -1,3 +1,4 @@
+#include "game/status_lines.hpp"
 #include "game/turns.hpp"
 
 #include <gtest/gtest.h>
