@@ -63,6 +63,9 @@ std::optional<Cell> Board::lowest_free(int column) const {
 void Board::play(Cell cell, Side side) {
   assert(move_count_ < kCells && "a game has at most 42 moves");
   assert(is_legal(cell) && "only a legal cell is played");
+  // Callers play legal cells only; should one ever fail to, the board stays as it was
+  // rather than break its layout.
+  if (!is_legal(cell)) return;
   stones_[side] |= cell.bit();
   ++heights_[column_slot(cell)];
   moves_[move_count_++] = cell;

@@ -37,7 +37,8 @@ class Board {
   // The cell the next stone dropped into a column (0 for A) lands on; none when it is full.
   std::optional<Cell> lowest_free(int column) const;
 
-  // Puts the side's stone on a legal cell.
+  // Puts the side's stone on a legal cell (an illegal one stops a debug build and is
+  // ignored otherwise).
   void play(Cell cell, Side side);
 
   bool is_empty(Cell cell) const { return (occupied() & cell.bit()) == 0; }

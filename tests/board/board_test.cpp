@@ -239,6 +239,9 @@ TEST(BoardDeathTest, OnlyLegalCellsArePlayed) {
   Board full;
   for (const Cell c : kAllCells) full.play(c, c.row() % 2 == 0 ? Side::X : Side::O);
   EXPECT_DEBUG_DEATH(full.play(cell("A1"), Side::X), "at most 42 moves");
+  // Without the checks of a debug build the faulty plays change nothing.
+  EXPECT_EQ(board, played("D1"));
+  EXPECT_EQ(full.move_count(), 42);
 }
 
 }  // namespace
