@@ -5,11 +5,6 @@
 namespace zantrix {
 namespace {
 
-static_assert(kCells <= 64, "every cell needs its bit");
-static_assert(Cell::at(0, 1).bit() == 1 && Cell::at(kColumns - 1, kRows).bit() == std::uint64_t{1} << 41,
-              "A1 is bit 0 and G6 bit 41");
-static_assert(Cell::at(1, 1).index() == kRows, "a column is six neighbouring bits");
-
 constexpr std::uint64_t kColumnCells = (std::uint64_t{1} << kRows) - 1;
 constexpr std::uint64_t kBoardCells = (std::uint64_t{1} << kCells) - 1;
 

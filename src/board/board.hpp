@@ -14,6 +14,11 @@
 
 namespace zantrix {
 
+static_assert(kCells <= 64, "every cell needs its bit");
+static_assert(Cell::at(0, 1).bit() == 1 && Cell::at(kColumns - 1, kRows).bit() == std::uint64_t{1} << 41,
+              "A1 is bit 0 and G6 bit 41");
+static_assert(Cell::at(1, 1).index() == kRows, "a column is six neighbouring bits");
+
 // The position and the moves that made it.
 //
 // Each side's stones are a 64-bit mask with bit k for cell k = 6 * column + (row - 1), so
@@ -32,7 +37,7 @@ namespace zantrix {
 // earlier positions are computed when asked. play() is the only change.
 class Board {
  public:
-  // Cell k is free and the lowest free cell of its column.
+  // The cell is free and the lowest free cell of its column.
   bool is_legal(Cell cell) const { return heights_[column_slot(cell)] == cell.row() - 1; }
   // The cell the next stone dropped into a column (0 for A) lands on; none when it is full.
   std::optional<Cell> lowest_free(int column) const;
