@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <random>
 #include <string>
@@ -13,6 +15,8 @@
 
 #include "board/board_text.hpp"
 #include "patterns/builtin_pattern_table.hpp"
+#include "patterns/builtin_patterns.hpp"
+#include "support/boards.hpp"
 #include "support/builtin_game_list.hpp"
 
 namespace zantrix {
@@ -45,6 +49,32 @@ void BM_TableLookupBothSides(benchmark::State& state) {
   state.SetLabel("per board, both sides");
 }
 BENCHMARK(BM_TableLookupBothSides);
+
+// The same boards as the game holds them, scored as the game scores them: the key comes from
+// the stones, with no text written.
+void BM_ScoreGameBoardBothSides(benchmark::State& state) {
+  std::vector<Board> boards;
+  for (const std::string& text : sample_boards()) {
+    std::array<std::string, kColumns> stacks;
+    std::array<std::string_view, kColumns> columns;
+    for (std::size_t c = 0; c < stacks.size(); ++c) {
+      stacks[c] = text.substr(c * kRows, kRows);
+      stacks[c].erase(std::min(stacks[c].find('#'), stacks[c].size()));
+      columns[c] = stacks[c];
+    }
+    boards.push_back(testing_support::from_columns(columns));
+  }
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Board& board = boards[i++ % boards.size()];
+    CellScores scores{};
+    add_builtin_pattern_scores(board, Side::X, scores);
+    add_builtin_pattern_scores(board, Side::O, scores);
+    benchmark::DoNotOptimize(scores);
+  }
+  state.SetLabel("per board, both sides");
+}
+BENCHMARK(BM_ScoreGameBoardBothSides);
 
 void BM_PlainScanBothSides(benchmark::State& state) {
   const std::vector<std::string> boards = sample_boards();

@@ -11,4 +11,9 @@ PatternSums builtin_pattern_sums(Side side, std::string_view board) {
   return lookup_pattern_sums(builtin_summed_patterns(), *key);
 }
 
+PatternSums builtin_pattern_sums(Side side, const Board& board) {
+  return lookup_pattern_sums(builtin_summed_patterns(),
+                             position_key(board, side == Side::X ? Marks::as_played : Marks::exchanged));
+}
+
 }  // namespace zantrix

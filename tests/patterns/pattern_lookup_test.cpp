@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -45,6 +46,18 @@ TEST(PositionKey, OnlyGravityPositionsOfTheThreeMarksHaveKeys) {
   EXPECT_FALSE(position_key("###################X######################").has_value());  // D2 over empty D1
   EXPECT_EQ(position_key(kLargestSum, Marks::exchanged), position_key(kLargestSumExchanged));
   EXPECT_NE(position_key(kLargestSum), position_key(kLargestSumExchanged));
+}
+
+// The key taken from a board's stones is the key of its text, in both readings, at every
+// length of game and with fours of either side on the board.
+TEST(PositionKey, ABoardsKeyIsThatOfItsText) {
+  for (unsigned game = 0; game < 100; ++game)
+    for (int moves = 0; moves <= kCells; ++moves) {
+      std::mt19937 random(game);
+      const Board board = testing_support::random_game(random, moves);
+      for (Marks marks : {Marks::as_played, Marks::exchanged})
+        ASSERT_EQ(position_key(board, marks), position_key(board.text().view(), marks)) << board.text().str();
+    }
 }
 
 // A small table where one pattern has repeated pairs, two cells and two weights; the summed
