@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/board_text.hpp"
 #include "patterns/builtin_pattern_table.hpp"
 
 namespace zantrix {
@@ -21,7 +22,7 @@ std::vector<std::string> sample_boards() {
     const PatternEntry& e = table[rng() % table.size()];
     boards.push_back(e.pattern);
     std::string next = e.pattern;
-    next[static_cast<std::size_t>(e.target_cell)] = 'X';
+    next[static_cast<std::size_t>(e.target_cell.index())] = 'X';
     boards.push_back(next);
   }
   return boards;
@@ -51,9 +52,9 @@ void BM_PlainScanBothSides(benchmark::State& state) {
     // Every entry compared on each side, in table order; the O side compares the exchanged
     // board with the unchanged patterns, which matches the same entries.
     for (const PatternEntry& e : table)
-      if (e.pattern == board) x[static_cast<std::size_t>(e.target_cell)] += e.weight;
+      if (e.pattern == board) x[e.target_cell] += e.weight;
     for (const PatternEntry& e : table)
-      if (e.pattern == swapped) o[static_cast<std::size_t>(e.target_cell)] += e.weight;
+      if (e.pattern == swapped) o[e.target_cell] += e.weight;
     benchmark::DoNotOptimize(x);
     benchmark::DoNotOptimize(o);
   }

@@ -11,15 +11,15 @@ namespace {
 void BM_ComputerGame(benchmark::State& state) {
   NullPlatform platform;
   Game game;
-  game.flow.game_type = 2;
-  game.flow.play_speed = 1;
-  game.board.next_first_mover = "X";
+  game.series.game_type = GameType::computer_vs_computer;
+  game.series.play_speed = 1;
+  game.series.next_first_mover = Side::X;
   std::int64_t moves = 0;
   for (auto _ : state) {
-    game.flow.games_left = 1;
+    game.series.games_left = 1;
     Step step = Step::game_start;
     while (step != Step::series_end) step = run_step(step, game, platform);
-    moves += game.board.move_count;
+    moves += game.board.move_count();
   }
   state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["moves/game"] = static_cast<double>(moves) / static_cast<double>(state.iterations());

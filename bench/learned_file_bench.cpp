@@ -13,10 +13,10 @@
 #include <random>
 #include <string>
 
-#include "learning/game_record.hpp"
+#include "board/won_game_record.hpp"
+#include "learning/learn_files.hpp"
 #include "learning/learn_record.hpp"
 #include "learning/learned_scores.hpp"
-#include "learning/learned_record_writer.hpp"
 #include "learning/learned_totals.hpp"
 #include "support/fake_platform.hpp"
 
@@ -69,41 +69,16 @@ class FolderPlatform : public FakePlatform {
   FolderFileStore store;
 };
 
-bool makes_four(const std::string& board, int k) {
-  const char mark = board[static_cast<std::size_t>(k)];
-  const int column = column_of(k), row = row_of(k) - 1;
-  for (const auto& [dc, dr] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}, std::pair{1, -1}}) {
-    int run = 1;
-    for (int sign : {1, -1})
-      for (int c = column + sign * dc, r = row + sign * dr; c >= 0 && c < kColumns && r >= 0 && r < kRows;
-           c += sign * dc, r += sign * dr) {
-        if (board[static_cast<std::size_t>(cell_index(c, r + 1))] != mark) break;
-        ++run;
-      }
-    if (run >= 4) return true;
-  }
-  return false;
-}
-
-// Random legal games until one is won, kept as the board keeps its histories.
-Side play_random_won_game(std::mt19937& random, BoardState& b) {
+// Random legal games until one is won.
+Board play_random_won_game(std::mt19937& random) {
   for (;;) {
-    std::string text(kCells, '#');
-    std::array<int, kColumns> height{};
+    Board board;
     Side side = random() % 2 ? Side::X : Side::O;
-    for (int m = 1; m <= kMoves; ++m) {
-      int column;
-      do column = static_cast<int>(random() % kColumns);
-      while (height[static_cast<std::size_t>(column)] == kRows);
-      const int k = cell_index(column, ++height[static_cast<std::size_t>(column)]);
-      text[static_cast<std::size_t>(k)] = mark_of(side);
-      std::string swapped = text;
-      for (char& c : swapped) c = c == 'X' ? 'O' : c == 'O' ? 'X' : c;
-      b.board_text_history[static_cast<std::size_t>(m - 1)] = text;
-      b.board_text_swapped_history[static_cast<std::size_t>(m - 1)] = swapped;
-      b.move_cell_history[static_cast<std::size_t>(m - 1)] = cell_label(k);
-      b.move_count = m;
-      if (makes_four(text, k)) return side;
+    while (!board.is_full()) {
+      std::optional<Cell> cell;
+      while (!cell) cell = board.lowest_free(static_cast<int>(random() % kColumns));
+      board.play(*cell, side);
+      if (board.has_four(side)) return board;
       side = other(side);
     }
   }
@@ -114,8 +89,8 @@ Side play_random_won_game(std::mt19937& random, BoardState& b) {
 struct LearnedFile {
   std::filesystem::path folder;
   std::filesystem::path path;
-  std::string early_board;  // after two moves: found in many records
-  std::string late_board;   // from the middle of one game: found in few
+  Board early_board;  // after two moves: found in many records
+  Board late_board;   // from the middle of one game: found in few
   std::size_t bytes = 0;
 
   LearnedFile() {
@@ -126,19 +101,16 @@ struct LearnedFile {
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (out == nullptr) return;
     std::mt19937 random(2024);
-    BoardState b;
     std::string lines;
     while (bytes < kFileBytes) {
-      const Side winner = play_random_won_game(random, b);
-      const bool swapped = winner == Side::O;
+      const Board game = play_random_won_game(random);
+      const Marks marks = *game.last_mover() == Side::X ? Marks::as_played : Marks::exchanged;
       lines.clear();
-      for (const GameRecordEntry& e :
-           build_game_record(b.move_count, swapped ? b.board_text_swapped_history : b.board_text_history,
-                             swapped ? b.board_text_history : b.board_text_swapped_history, b.move_cell_history))
-        append_learn_record_line(lines, e.board, e.cell, e.score, 1);
-      if (early_board.empty() && b.move_count > 12) {
-        early_board = b.board_text_history[1];
-        late_board = b.board_text_history[9];
+      for (const RecordEntry& e : won_game_record(game, marks))
+        append_learn_record_line(lines, e.board.view(), e.cell, e.score, 1);
+      if (early_board.move_count() == 0 && game.move_count() > 12) {
+        early_board = game.after_moves(2);
+        late_board = game.after_moves(10);
       }
       std::fwrite(lines.data(), 1, lines.size(), out);
       bytes += lines.size();
@@ -159,12 +131,13 @@ const LearnedFile& learned_file(benchmark::State& state) {
 void lookup(benchmark::State& state, bool early) {
   const LearnedFile& file = learned_file(state);
   FolderPlatform platform(file.folder);
-  Game game;
-  game.board.board_text = early ? file.early_board : file.late_board;
+  FileProblemReports reports;
+  const Board& board = early ? file.early_board : file.late_board;
+  CellScores scores;
   for (auto _ : state) {
-    game.tables.cell_score[Side::X].fill(1.0);
-    apply_learned_scores(game, platform, Side::X);
-    benchmark::DoNotOptimize(game.tables.cell_score[Side::X]);
+    scores.fill(1.0);
+    add_learned_scores(platform, reports, board, Side::X, scores);
+    benchmark::DoNotOptimize(scores);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.bytes));
 }
@@ -175,19 +148,16 @@ void BM_LearnedLookupRareBoard(benchmark::State& state) { lookup(state, false); 
 void BM_LearnedTotals(benchmark::State& state) {
   const LearnedFile& file = learned_file(state);
   FolderPlatform platform(file.folder);
-  Game game;
-  for (auto _ : state) {
-    sum_learn_file(game, platform, Side::X);
-    benchmark::DoNotOptimize(game.learn.learn_total);
-  }
+  FileProblemReports reports;
+  for (auto _ : state) benchmark::DoNotOptimize(learned_total(platform, reports, Side::X));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.bytes));
 }
 
 void grep_count(benchmark::State& state, bool early) {
   const LearnedFile& file = learned_file(state);
-  const std::string command =
-      "grep -c -F -- '" + (early ? file.early_board : file.late_board) + "' '" + file.path.string() + "' >'" +
-      (file.folder / "count").string() + "'";  // grep stops at the first match when writing to /dev/null
+  const std::string command = "grep -c -F -- '" + (early ? file.early_board : file.late_board).text().str() + "' '" +
+                              file.path.string() + "' >'" + (file.folder / "count").string() +
+                              "'";  // grep stops at the first match when writing to /dev/null
   for (auto _ : state)
     if (std::system(command.c_str()) == -1) state.SkipWithError("grep could not be started");
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.bytes));

@@ -1,74 +1,88 @@
 #include <benchmark/benchmark.h>
 
-#include "support/scoring_fixtures.hpp"
-#include "board/board_state.hpp"
+#include "board/cell_scores.hpp"
 #include "player/column_weights.hpp"
 #include "player/threat_marks.hpp"
-#include "player/turn_tables.hpp"
 #include "player/win_or_block.hpp"
 #include "player/window_bonus.hpp"
+#include "support/boards.hpp"
 
 namespace zantrix {
 namespace {
 
-using testing_player::board_from_columns;
+using testing_support::from_columns;
 
 // Boards that reach the scorers in play, column by column from the bottom up.
-BoardState board_for(int which) {
+Board board_for(int which) {
   switch (which) {
-    case 0: return board_from_columns({"", "", "O", "XX", "O", "", ""});                                      // early
-    case 1: return board_from_columns({"X", "OX", "OXO", "XOX", "XO", "O", ""});                              // middle
-    default: return board_from_columns({"XOOXO", "OXOXOX", "OOXXXO", "XX", "OOXXXO", "OXOXOX", "XOOXO"});  // crowded
+    case 0:
+      return from_columns({"", "", "O", "XX", "O", "", ""});  // early
+    case 1:
+      return from_columns({"X", "OX", "OXO", "XOX", "XO", "O", ""});  // middle
+    default:
+      return from_columns({"XOOXO", "OXOXOX", "OOXXXO", "XX", "OOXXXO", "OXOXOX", "XOOXO"});  // crowded
   }
+}
+
+CellScores fresh_scores() {
+  CellScores scores;
+  scores.fill(1.0);
+  return scores;
 }
 
 // One computer turn's scoring without the pattern table and the learned data.
 void BM_ScoringSequence(benchmark::State& state) {
-  BoardState board = board_for(static_cast<int>(state.range(0)));
-  TurnTables tables;
+  const Board board = board_for(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    reset_turn_tables(tables, Side::X);
-    mark_under_horizontal_threats(board, tables, Side::X);
-    mark_under_diagonal_threats(board, tables, Side::X);
-    add_column_weights(board, tables, Side::X);
-    add_window_bonus(board, tables, Side::X);
-    benchmark::DoNotOptimize(tables);
+    CellScores scores = fresh_scores();
+    AvoidFlags avoid{};
+    mark_under_horizontal_threats(board, Side::X, scores, avoid);
+    mark_under_diagonal_threats(board, Side::X, scores, avoid);
+    add_column_weights(board, Side::X, scores);
+    add_window_bonus(board, Side::X, avoid, scores);
+    benchmark::DoNotOptimize(scores);
+    benchmark::DoNotOptimize(avoid);
   }
 }
 BENCHMARK(BM_ScoringSequence)->DenseRange(0, 2);
 
-template <void (*Scorer)(const BoardState&, TurnTables&, Side)>
-void BM_Scorer(benchmark::State& state) {
-  const BoardState board = board_for(1);
-  TurnTables tables;
-  reset_turn_tables(tables, Side::X);
+template <void (*Scorer)(const Board&, Side, CellScores&, AvoidFlags&)>
+void BM_Threats(benchmark::State& state) {
+  const Board board = board_for(1);
+  CellScores scores = fresh_scores();
+  AvoidFlags avoid{};
   for (auto _ : state) {
-    Scorer(board, tables, Side::X);
-    benchmark::DoNotOptimize(tables);
+    Scorer(board, Side::X, scores, avoid);
+    benchmark::DoNotOptimize(scores);
   }
 }
-BENCHMARK(BM_Scorer<mark_under_horizontal_threats>)->Name("BM_HorizontalThreats");
-BENCHMARK(BM_Scorer<mark_under_diagonal_threats>)->Name("BM_DiagonalThreats");
-BENCHMARK(BM_Scorer<add_column_weights>)->Name("BM_ColumnWeights");
+BENCHMARK(BM_Threats<mark_under_horizontal_threats>)->Name("BM_HorizontalThreats");
+BENCHMARK(BM_Threats<mark_under_diagonal_threats>)->Name("BM_DiagonalThreats");
+
+void BM_ColumnWeights(benchmark::State& state) {
+  const Board board = board_for(1);
+  CellScores scores = fresh_scores();
+  for (auto _ : state) {
+    add_column_weights(board, Side::X, scores);
+    benchmark::DoNotOptimize(scores);
+  }
+}
+BENCHMARK(BM_ColumnWeights);
 
 void BM_WindowBonus(benchmark::State& state) {
-  BoardState board = board_for(1);
-  TurnTables tables;
-  reset_turn_tables(tables, Side::X);
+  const Board board = board_for(1);
+  CellScores scores = fresh_scores();
+  const AvoidFlags avoid{};
   for (auto _ : state) {
-    add_window_bonus(board, tables, Side::X);
-    benchmark::DoNotOptimize(tables);
+    add_window_bonus(board, Side::X, avoid, scores);
+    benchmark::DoNotOptimize(scores);
   }
 }
 BENCHMARK(BM_WindowBonus);
 
 void BM_FindWinOrBlock(benchmark::State& state) {
-  BoardState board = board_for(static_cast<int>(state.range(0)));
-  FinderFlags flags;
-  for (auto _ : state) {
-    find_win_or_block(board, flags, Side::X);
-    benchmark::DoNotOptimize(board.move_cell);
-  }
+  const Board board = board_for(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(find_win_or_block(board, Side::X));
 }
 BENCHMARK(BM_FindWinOrBlock)->DenseRange(0, 2);
 

@@ -9,4 +9,4 @@ add_custom_command(
   DEPENDS ${ZANTRIX_GAME_LIST} ${CMAKE_CURRENT_LIST_DIR}/embed_game_list.cmake
   COMMENT "Compiling the built-in game list"
   VERBATIM)
-target_sources(zantrix_core PRIVATE ${ZANTRIX_GAME_LIST_CPP})
+target_sources(zantrix_patterns PRIVATE ${ZANTRIX_GAME_LIST_CPP})

@@ -18,9 +18,10 @@
 #include <string_view>
 #include <vector>
 
-#include "board/cell.hpp"
-#include "game/game_state.hpp"
+#include "board/board.hpp"
+#include "board/cell_scores.hpp"
 #include "learning/learn_file_reader.hpp"
+#include "learning/learn_files.hpp"
 #include "learning/learned_scores.hpp"
 #include "learning/learned_totals.hpp"
 #include "support/null_platform.hpp"
@@ -109,19 +110,33 @@ struct GameReading {
 
 GameReading game_reading(std::int64_t total, const CellScores& scores) {
   GameReading out{total, {}};
-  std::memcpy(out.score_bits.data(), scores.data(), sizeof scores);
+  std::memcpy(out.score_bits.data(), scores.value.data(), sizeof scores.value);
   return out;
 }
 
 // The game's own two readers, fed a byte at a time through the game's large buffer.
-GameReading read_as_the_game(std::string_view data, const std::string& board) {
+GameReading read_as_the_game(std::string_view data, const Board& board) {
   ChunkPlatform platform(data, 1);
-  Game game;
-  game.board.board_text = board;
-  game.tables.cell_score[Side::X].fill(1.0);
-  apply_learned_scores(game, platform, Side::X);
-  sum_learn_file(game, platform, Side::X);
-  return game_reading(game.learn.learn_total, game.tables.cell_score[Side::X]);
+  FileProblemReports reports;
+  CellScores scores;
+  scores.fill(1.0);
+  add_learned_scores(platform, reports, board, Side::X, scores);
+  return game_reading(learned_total(platform, reports, Side::X), scores);
+}
+
+// The position of a board text that obeys gravity, its stones played column by column;
+// none for any other text.
+std::optional<Board> board_of(std::string_view text) {
+  if (text.size() != kCells) return std::nullopt;
+  Board board;
+  for (const Cell cell : kAllCells) {
+    const char c = text[static_cast<std::size_t>(cell.index())];
+    if (c == '#') continue;
+    const std::optional<Side> side = side_of_mark(c);
+    if (!side || !board.is_legal(cell)) return std::nullopt;
+    board.play(cell, *side);
+  }
+  return board;
 }
 
 // What those readers should make of the reference reading: the total of every count, and
@@ -136,7 +151,7 @@ GameReading expected_of(const Reading& reading, const std::string& board) {
     std::memcpy(&count, &record.count_bits, sizeof count);
     total = add_count_to_total(total, count);
     if (record.board != board) continue;
-    if (const std::optional<int> k = parse_cell_label(record.cell)) scores[static_cast<std::size_t>(*k)] += score;
+    if (const std::optional<Cell> cell = Cell::parse(record.cell)) scores[*cell] += score;
   }
   return game_reading(total, scores);
 }
@@ -178,6 +193,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const Feed& feed : kFeeds)
     if (!(read(bytes, feed.chunk, feed.buffer, &board) == expected)) std::abort();
 
-  if (!(read_as_the_game(bytes, board) == expected_of(reference, board))) std::abort();
+  // The game looks up the texts of its positions only; a text that is no position gives way
+  // to one that is.
+  const Board game_board = board_of(board).value_or(*board_of("##################XO######################"));
+  if (!(read_as_the_game(bytes, game_board) == expected_of(reference, game_board.text().str()))) std::abort();
   return 0;
 }

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <string>
-
-#include "board/board_state.hpp"
+#include "board/board.hpp"
 #include "platform/platform.hpp"
 
 namespace zantrix {
 
-// The 71-character text line of board row `row` (1 to 6).
-std::string board_row_line(const BoardState& board, int row);
-
-// Clears the screen and prints the 20-line board picture; the cursor ends on line 21.
-void draw_board(const BoardState& board, Platform& platform);
+// Clears the screen and prints the 20-line board picture: two empty lines before each row
+// from row 6 down to row 1, and two after the last; the cursor ends on line 21.
+void draw_board(const Board& board, Platform& platform);
 
 }  // namespace zantrix

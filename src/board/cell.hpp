@@ -1,10 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "board/side.hpp"
 
 namespace zantrix {
 
@@ -12,40 +16,56 @@ inline constexpr int kColumns = 7;
 inline constexpr int kRows = 6;
 inline constexpr int kCells = kColumns * kRows;
 
-// The two sides. The numeric values index every per-side table.
-enum class Side : std::uint8_t { X = 0, O = 1 };
+// One of the 42 cells, column A to G and row 1 (the bottom) to 6. Its index
+// k = 6 * column + (row - 1) (A1 = 0, A6 = 5, B1 = 6, G6 = 41) orders every per-cell
+// table, and bit k stands for the cell in the board's masks.
+class Cell {
+ public:
+  constexpr Cell() = default;  // A1
+  constexpr explicit Cell(int index) : index_(static_cast<std::uint8_t>(index)) {
+    assert(index >= 0 && index < kCells);
+  }
+  // Column 0 (A) to 6 (G), row 1 to 6.
+  static constexpr Cell at(int column, int row) { return Cell(kRows * column + (row - 1)); }
 
-inline constexpr Side other(Side s) { return s == Side::X ? Side::O : Side::X; }
-inline constexpr char mark_of(Side s) { return s == Side::X ? 'X' : 'O'; }
-inline constexpr std::size_t index_of(Side s) { return static_cast<std::size_t>(s); }
+  // "A1" to "G6"; only these 42 labels, in upper case, name a cell.
+  static constexpr std::optional<Cell> parse(std::string_view label) {
+    if (label.size() != 2 || label[0] < 'A' || label[0] > 'G' || label[1] < '1' || label[1] > '6') return std::nullopt;
+    return at(label[0] - 'A', label[1] - '0');
+  }
+  std::string label() const { return {static_cast<char>('A' + column()), static_cast<char>('0' + row())}; }
 
-// Per-side tables are indexed by the side: table[Side::X], table[Side::O].
-template <typename T>
-struct PerSide {
-  std::array<T, 2> value{};
-  constexpr T& operator[](Side s) { return value[index_of(s)]; }
-  constexpr const T& operator[](Side s) const { return value[index_of(s)]; }
-  friend bool operator==(const PerSide&, const PerSide&) = default;
+  constexpr int index() const { return index_; }
+  constexpr int column() const { return index_ / kRows; }
+  constexpr int row() const { return index_ % kRows + 1; }
+  constexpr std::uint64_t bit() const { return std::uint64_t{1} << index_; }
+
+  friend constexpr bool operator==(Cell, Cell) = default;
+  friend constexpr auto operator<=>(Cell, Cell) = default;
+
+ private:
+  std::uint8_t index_ = 0;
 };
 
-// Cell index k = 6 * column + (row - 1): A1 = 0, A6 = 5, B1 = 6, G6 = 41.
-inline constexpr int cell_index(int column, int row) { return 6 * column + (row - 1); }
-inline constexpr int column_of(int k) { return k / 6; }
-inline constexpr int row_of(int k) { return k % 6 + 1; }
+// The 42 cells in index order.
+inline constexpr std::array<Cell, kCells> kAllCells = [] {
+  std::array<Cell, kCells> cells{};
+  for (int k = 0; k < kCells; ++k) cells[static_cast<std::size_t>(k)] = Cell(k);
+  return cells;
+}();
 
-inline std::string cell_label(int k) {
-  return std::string{static_cast<char>('A' + column_of(k)), static_cast<char>('1' + k % 6)};
-}
-
-// Only the 42 upper-case labels name a cell.
-inline std::optional<int> parse_cell_label(std::string_view label) {
-  if (label.size() != 2) return std::nullopt;
-  if (label[0] < 'A' || label[0] > 'G' || label[1] < '1' || label[1] > '6') return std::nullopt;
-  return cell_index(label[0] - 'A', label[1] - '0');
-}
-
-inline constexpr std::array<int, kColumns> kColumnWeight{20, 40, 60, 80, 60, 40, 20};
-
-inline constexpr int column_weight_of(int k) { return kColumnWeight[static_cast<std::size_t>(column_of(k))]; }
+// A value per cell, indexed by the cell, stored in index order.
+template <typename T>
+struct PerCell {
+  std::array<T, kCells> value{};
+  constexpr T& operator[](Cell cell) { return value[static_cast<std::size_t>(cell.index())]; }
+  constexpr const T& operator[](Cell cell) const { return value[static_cast<std::size_t>(cell.index())]; }
+  constexpr void fill(const T& v) { value.fill(v); }
+  constexpr auto begin() { return value.begin(); }
+  constexpr auto end() { return value.end(); }
+  constexpr auto begin() const { return value.begin(); }
+  constexpr auto end() const { return value.end(); }
+  friend bool operator==(const PerCell&, const PerCell&) = default;
+};
 
 }  // namespace zantrix

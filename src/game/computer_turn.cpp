@@ -1,46 +1,43 @@
-#include "board/apply_move.hpp"
+#include <cassert>
+
 #include "game/dialogue.hpp"
 #include "game/move_selection.hpp"
 #include "game/opening_draw.hpp"
+#include "game/play_move.hpp"
 #include "game/play_speed_delay.hpp"
 #include "game/scoring_sequence.hpp"
+#include "game/status_lines.hpp"
 #include "game/turns.hpp"
 #include "player/win_or_block.hpp"
 
 namespace zantrix {
 namespace {
 
-std::int16_t& computer_moved(BoardState& board, Side side) {
-  return side == Side::X ? board.computer_x_moved : board.computer_o_moved;
+// The computer's cell: a random opening while at most one move is made, else the cell that
+// wins or blocks, else the best scored one. None only when no column has room, which the
+// turn start rules out.
+std::optional<Cell> choose_cell(Game& game, Platform& platform, Side side) {
+  const Board& board = game.board;
+  if (board.move_count() <= 1) return opening_draw(board, game.series.opening_mode, platform);
+  if (const std::optional<ForcedMove> forced = find_win_or_block(board, side)) return forced->cell;
+  const CellScores scores = scoring_sequence(platform, game.file_problem_reports, board, side, game.avoid_flags[side]);
+  const std::optional<Selection> selection = select_move(board, scores, platform);
+  if (!selection) return std::nullopt;
+  return selection->cell;
 }
 
 }  // namespace
 
 Step computer_turn(Game& game, Platform& platform, Side side) {
-  BoardState& board = game.board;
   if (turn_start(game, side)) return Step::game_end;
-  computer_moved(board, side) = 0;
-  game.flow.best_score[side] = 0;
-  game.flow.column_scanned[side].fill(0);
-  print_status_prefix(board, platform);
-  board.move_cell.clear();
-  board.side = std::string(1, mark_of(side));
-  print_pieces(platform, {side == Side::X ? " QJCOMPAI(X) THINKING!....GMS(" : " QJCOMPAI(O) THINKING!....GMS("});
-  print_number(platform, game.flow.games_played + 1);
-  print_line(platform, {") LAST(GM) ", game.flow.last_result});
-  play_speed_delay(game.flow, platform);
+  print_thinking_line(game, platform, std::string(" QJCOMPAI(") + mark_of(side) + ") THINKING!....GMS(");
+  play_speed_delay(game.series.play_speed, platform);
 
-  if (board.move_count <= 1) {
-    opening_draw(game, platform);
-  } else {
-    find_win_or_block(board, game.finder, side);
-    if (game.finder.can_win[side] != 1 && game.finder.must_block[side] != 1) {
-      scoring_sequence(game, platform, side);
-      select_move(game, platform, side);
-    }
-  }
-  apply_move(game, platform);
-  return next_turn_after(game, side);
+  const std::optional<Cell> cell = choose_cell(game, platform, side);
+  assert(cell && "a game that goes on has a free cell");
+  if (!cell) return Step::game_end;
+  play_move(game, platform, *cell, side);
+  return turn_of(other(side));
 }
 
 }  // namespace zantrix

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/screen_grid.hpp"
+#include "platform/number_text.hpp"
 
 namespace zantrix {
 
@@ -22,9 +22,7 @@ void print_empty_lines(Platform& platform, int count) {
   for (int i = 0; i < count; ++i) platform.screen_print("", true);
 }
 
-void print_number(Platform& platform, std::int64_t value) {
-  print_pieces(platform, {format_screen_number(value)});
-}
+void print_number(Platform& platform, std::int64_t value) { print_pieces(platform, {whole_number_text(value)}); }
 
 namespace {
 

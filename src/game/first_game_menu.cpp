@@ -1,4 +1,4 @@
-#include "board/apply_move.hpp"
+#include "board/board_drawing.hpp"
 #include "game/dialogue.hpp"
 #include "game/random_choice.hpp"
 #include "game/turns.hpp"
@@ -8,7 +8,7 @@ namespace {
 
 const std::string kFrameLine = " " + std::string(78, '#') + " ";
 
-std::int16_t ask_game_type(Platform& platform) {
+GameType ask_game_type(Platform& platform) {
   for (;;) {
     platform.screen_clear();
     print_empty_lines(platform, 2);
@@ -22,56 +22,51 @@ std::int16_t ask_game_type(Platform& platform) {
     print_empty_lines(platform, 2);
     print_line(platform, {kFrameLine});
     print_empty_lines(platform, 1);
-    const auto type = static_cast<std::int16_t>(ask_number(platform, "                          ENTER THE GAME TYPE... ", InputTarget::int16));
-    if (type >= 1 && type <= 4) return type;
+    const std::int64_t type =
+        ask_number(platform, "                          ENTER THE GAME TYPE... ", InputTarget::int16);
+    if (type >= 1 && type <= 4) return static_cast<GameType>(type);
   }
 }
 
-void ask_opening_mode(FlowState& flow, Platform& platform) {
+OpeningMode ask_opening_mode(Platform& platform) {
   for (;;) {
     platform.screen_clear();
     print_empty_lines(platform, 2);
-    flow.opening_mode = ask_text(platform, " NEW! FOR MATCH MODE (ENTER = YES) FOR RISKY+ MODE (ENTER (R) ");
-    if (flow.opening_mode.empty()) return;
-    if (flow.opening_mode == "r") flow.opening_mode = "R";
-    if (flow.opening_mode == "R") return;
+    const std::string answer = ask_text(platform, " NEW! FOR MATCH MODE (ENTER = YES) FOR RISKY+ MODE (ENTER (R) ");
+    if (answer.empty()) return OpeningMode::match;
+    if (answer == "R" || answer == "r") return OpeningMode::risky;
   }
 }
 
-void ask_first_mover(FlowState& flow, Platform& platform) {
-  const char* prompt = flow.game_type == 1 ? " ENTER WHO MOVES FIRST!  HUMAN(O) = O  QJCOMPAI(X) = X  "
-                                           : " ENTER WHO MOVES FIRST!  HUMAN(O) = O  HUMAN(X) = X  ";
+Side ask_first_mover(GameType type, Platform& platform) {
+  const char* prompt = type == GameType::human_o_vs_computer_x
+                           ? " ENTER WHO MOVES FIRST!  HUMAN(O) = O  QJCOMPAI(X) = X  "
+                           : " ENTER WHO MOVES FIRST!  HUMAN(O) = O  HUMAN(X) = X  ";
   for (;;) {
     platform.screen_clear();
     print_empty_lines(platform, 2);
-    flow.first_mover_answer = ask_text(platform, prompt);
-    if (flow.first_mover_answer == "o") flow.first_mover_answer = "O";
-    if (flow.first_mover_answer == "x") flow.first_mover_answer = "X";
-    if (flow.first_mover_answer == "O" || flow.first_mover_answer == "X") return;
+    const std::string answer = ask_text(platform, prompt);
+    if (answer == "O" || answer == "o") return Side::O;
+    if (answer == "X" || answer == "x") return Side::X;
   }
-}
-
-void draw_empty_board(Game& game, Platform& platform) {
-  game.board.side.clear();
-  apply_move(game, platform);
 }
 
 }  // namespace
 
 Step first_game_menu(Game& game, Platform& platform) {
-  FlowState& flow = game.flow;
-  flow.game_type = ask_game_type(platform);
-  if (flow.game_type != 4) ask_opening_mode(flow, platform);
-  if (flow.game_type == 1 || flow.game_type == 4) {
-    ask_first_mover(flow, platform);
-    draw_empty_board(game, platform);
-    if (flow.first_mover_answer == "O") return Step::human_o;
-    return flow.game_type == 1 ? Step::computer_x : Step::human_x;
+  Series& series = game.series;
+  const GameType type = ask_game_type(platform);
+  series.game_type = type;
+  if (type != GameType::human_vs_human) series.opening_mode = ask_opening_mode(platform);
+  if (type == GameType::human_o_vs_computer_x || type == GameType::human_vs_human) {
+    const Side first = ask_first_mover(type, platform);
+    draw_board(game.board, platform);
+    return turn_of(first);
   }
-  flow.random_pick = random_choice(platform, 2);
-  draw_empty_board(game, platform);
-  if (flow.random_pick == 1) return Step::computer_x;
-  return flow.game_type == 2 ? Step::computer_o : Step::random_o;
+  // A coin toss: 1 for X.
+  const Side first = random_choice(platform, 2) == 1 ? Side::X : Side::O;
+  draw_board(game.board, platform);
+  return turn_of(first);
 }
 
 }  // namespace zantrix

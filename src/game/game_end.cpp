@@ -1,4 +1,3 @@
-#include "game/dialogue.hpp"
 #include "game/play_speed_delay.hpp"
 #include "game/turns.hpp"
 #include "learning/learned_record_writer.hpp"
@@ -7,29 +6,23 @@
 namespace zantrix {
 
 Step game_end(Game& game, Platform& platform) {
-  FlowState& flow = game.flow;
-  --flow.games_left;
-  // The four flags decide first: a four made with the 42nd move is a win, not a draw.
-  if (game.board.x_has_four == 1) {
-    flow.last_result = "(X)WIN!";
-    ++flow.wins_x;
-    play_speed_delay(flow, platform);
-    learn_won_game(game, platform, Side::X);
-  } else if (game.board.o_has_four == 1) {
-    flow.last_result = "(O)WIN!";
-    ++flow.wins_o;
-    play_speed_delay(flow, platform);
-    learn_won_game(game, platform, Side::O);
+  Series& series = game.series;
+  --series.games_left;
+  // Turns end the game only on a result; without one it counts as drawn.
+  const GameResult result = game.result.value_or(GameResult{});
+  series.last_result = result;
+  if (result.winner) {
+    ++series.wins[*result.winner];
   } else {
-    flow.last_result = "DRAW!";
-    ++flow.draws;
-    play_speed_delay(flow, platform);
+    ++series.draws;
   }
-  ++flow.games_played;
-  log_final_board(game, platform);
-  log_game_separator(game, platform);
-  log_board_separator(game, platform);
-  return flow.games_left > 0 ? Step::game_start : Step::series_end;
+  play_speed_delay(series.play_speed, platform);
+  if (result.winner) learn_won_game(platform, game.file_problem_reports, game.board, *result.winner);
+  ++series.games_played;
+  log_final_board(platform, game.file_problem_reports, series.games_played, game.board);
+  log_game_separator(platform, game.file_problem_reports);
+  log_board_separator(platform, game.file_problem_reports);
+  return series.games_left > 0 ? Step::game_start : Step::series_end;
 }
 
 }  // namespace zantrix

@@ -1,29 +1,48 @@
 #pragma once
 
-#include "board/board_state.hpp"
-#include "game/flow_state.hpp"
-#include "learning/learn_state.hpp"
-#include "logs/log_state.hpp"
+#include <cstdint>
+#include <optional>
+
+#include "board/board.hpp"
+#include "board/cell_scores.hpp"
+#include "game/game_result.hpp"
+#include "game/game_type.hpp"
 #include "platform/file_problem_reports.hpp"
-#include "player/turn_tables.hpp"
 
 namespace zantrix {
 
-// Every variable of the game, owned in one place. A default-constructed Game is the state
-// at program start; clear_all_variables is `game = Game{}`.
+// The answers and counts of a series of games. Program start and every restart begin a
+// series with these values.
+struct Series {
+  std::optional<GameType> game_type;  // asked in the first game of the series
+  OpeningMode opening_mode = OpeningMode::match;
+  std::int64_t play_speed = 0;
+  std::int64_t games_left = 0;
+  std::int64_t games_played = 0;
+  PerSide<std::int64_t> wins{};
+  std::int64_t draws = 0;
+  std::optional<GameResult> last_result;  // of the game finished last
+  // The side that did not make the first move of the game under way: it opens the next.
+  std::optional<Side> next_first_mover;
+
+  friend bool operator==(const Series&, const Series&) = default;
+};
+
+// Everything the game keeps from one step to the next. Only the routines of game/ see it
+// whole; the others get the parts they read and write.
 struct Game {
-  BoardState board;
-  FlowState flow;
-  TurnTables tables;
-  FinderFlags finder;
-  LearnState learn;
-  LogState logs;
-  // Kept apart from the per-game parts: the per-game reset leaves it, a new series clears it.
+  Series series;
+  Board board;
+  std::optional<GameResult> result;  // set by the move that ends the game
+  // Each side's avoid flags as that side's last turn left them; the game log reads both.
+  PerSide<AvoidFlags> avoid_flags{};
+  // The files the operator has been told of in this series; the per-game reset keeps them.
   FileProblemReports file_problem_reports;
 
   friend bool operator==(const Game&, const Game&) = default;
 };
 
+// A restart: every value as at program start.
 inline void clear_all_variables(Game& game) { game = Game{}; }
 
 }  // namespace zantrix

@@ -1,8 +1,9 @@
 #include "game/move_selection.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
-#include <numeric>
 #include <optional>
 
 #include "game/random_choice.hpp"
@@ -22,25 +23,22 @@ double ordered(double score) {
 // A column holds at most one candidate, its lowest empty cell, so a pass only needs each
 // column's candidate and score; the bottom-up scan inside a column never decides anything.
 struct Candidate {
-  int cell = -1;  // -1: the column is full
+  std::optional<Cell> cell;  // none: the column is full
   double score = 0;
 };
 
-std::array<Candidate, kColumns> column_candidates(const BoardState& board, const CellScores& scores) {
+std::array<Candidate, kColumns> column_candidates(const Board& board, const CellScores& scores) {
   std::array<Candidate, kColumns> candidates{};
   for (int column = 0; column < kColumns; ++column)
-    for (int row = 1; row <= kRows; ++row)
-      if (const int k = cell_index(column, row); board.is_legal(k)) {
-        candidates[static_cast<std::size_t>(column)] = {k, ordered(scores[static_cast<std::size_t>(k)])};
-        break;
-      }
+    if (const std::optional<Cell> cell = board.lowest_free(column))
+      candidates[static_cast<std::size_t>(column)] = {cell, ordered(scores[*cell])};
   return candidates;
 }
 
 std::optional<double> best_candidate_score(const std::array<Candidate, kColumns>& candidates) {
   std::optional<double> best;
   for (const Candidate& c : candidates)
-    if (c.cell >= 0 && (!best || c.score > *best)) best = c.score;
+    if (c.cell && (!best || c.score > *best)) best = c.score;
   return best;
 }
 
@@ -60,13 +58,9 @@ double skip_fruitless_descent(double threshold, double best) {
 
 }  // namespace
 
-void select_move(Game& game, Platform& platform, Side side) {
-  BoardState& board = game.board;
-  const CellScores& scores = game.tables.cell_score[side];
-  double& threshold = game.flow.best_score[side];
-  auto& scanned = game.flow.column_scanned[side];
-
-  for (double score : scores)
+std::optional<Selection> select_move(const Board& board, const CellScores& scores, Platform& platform) {
+  double threshold = 0;
+  for (const double score : scores)
     if (ordered(score) > threshold) threshold = ordered(score);
   threshold -= 1;
 
@@ -74,21 +68,31 @@ void select_move(Game& game, Platform& platform, Side side) {
   const std::optional<double> best = best_candidate_score(candidates);
   // The callers only select while the game is on, so some column has room; should that ever
   // fail, no cell is chosen rather than passes run for ever.
-  if (!best) return;
+  if (!best) return std::nullopt;
   threshold = skip_fruitless_descent(threshold, *best);
 
+  // A pass from column `start` finds a cell exactly when the best candidate from `start`
+  // to G beats the threshold; a fruitless pass only marks its columns.
+  std::array<double, kColumns + 1> best_from{};
+  best_from[kColumns] = -std::numeric_limits<double>::infinity();
+  for (int column = kColumns - 1; column >= 0; --column) {
+    const Candidate& c = candidates[static_cast<std::size_t>(column)];
+    const double here = c.cell ? c.score : -std::numeric_limits<double>::infinity();
+    best_from[static_cast<std::size_t>(column)] = std::max(here, best_from[static_cast<std::size_t>(column) + 1]);
+  }
+  constexpr unsigned kAllColumns = (1u << kColumns) - 1;
+  unsigned scanned = 0;
   for (;;) {
-    if (std::accumulate(scanned.begin(), scanned.end(), 0) == kColumns) scanned.fill(0);
-    game.flow.random_pick = random_choice(platform, kColumns);
-    for (int column = game.flow.random_pick - 1; column < kColumns; ++column) {
-      scanned[static_cast<std::size_t>(column)] = 1;
-      const Candidate& c = candidates[static_cast<std::size_t>(column)];
-      if (c.cell >= 0 && c.score > threshold) {
-        board.move_cell = cell_label(c.cell);
-        return;
+    if (scanned == kAllColumns) scanned = 0;
+    const int start = random_choice(platform, kColumns) - 1;
+    if (best_from[static_cast<std::size_t>(start)] > threshold) {
+      for (int column = start;; ++column) {
+        const Candidate& c = candidates[static_cast<std::size_t>(column)];
+        if (c.cell && c.score > threshold) return Selection{*c.cell, threshold};
       }
     }
-    if (std::accumulate(scanned.begin(), scanned.end(), 0) == kColumns) threshold -= 1;
+    scanned |= kAllColumns & ~((1u << start) - 1);  // columns start to G
+    if (scanned == kAllColumns) threshold -= 1;
   }
 }
 

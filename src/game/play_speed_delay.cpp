@@ -11,10 +11,10 @@ constexpr std::int64_t kCountsBetweenHaltChecks = std::int64_t{1} << 20;
 
 }  // namespace
 
-void play_speed_delay(FlowState& flow, Platform& platform) {
+std::int64_t play_speed_delay(std::int64_t play_speed, Platform& platform) {
   // The status line the turn printed must be in sight while the count runs.
   platform.flush_screen();
-  const std::int64_t end = flow.play_speed;
+  const std::int64_t end = play_speed;
   std::int64_t counter = 1;
   while (counter <= end) {
     // The counter must never wrap, even when the end value is the largest 64-bit value.
@@ -25,7 +25,7 @@ void play_speed_delay(FlowState& flow, Platform& platform) {
     asm volatile("" : "+r"(counter));
     if ((counter & (kCountsBetweenHaltChecks - 1)) == 0 && platform.halt_requested()) platform.program_halt();
   }
-  flow.delay_counter = counter;
+  return counter;
 }
 
 }  // namespace zantrix

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "game/flow_state.hpp"
+#include <cstdint>
+
 #include "platform/platform.hpp"
 
 namespace zantrix {
 
 // The busy wait that paces the players: play_speed counting steps, really made one by one.
-// A halt request (an insisting close request, a lost display) ends the program during it.
-void play_speed_delay(FlowState& flow, Platform& platform);
+// Returns where the count stopped (play_speed + 1, at least 1). A halt request (an
+// insisting close request, a lost display) ends the program during it.
+std::int64_t play_speed_delay(std::int64_t play_speed, Platform& platform);
 
 }  // namespace zantrix

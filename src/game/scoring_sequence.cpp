@@ -8,13 +8,17 @@
 
 namespace zantrix {
 
-void scoring_sequence(Game& game, Platform& platform, Side side) {
-  mark_under_horizontal_threats(game.board, game.tables, side);
-  mark_under_diagonal_threats(game.board, game.tables, side);
-  add_column_weights(game.board, game.tables, side);
-  score_builtin_patterns(game.board, game.tables, side);
-  add_window_bonus(game.board, game.tables, side);
-  apply_learned_scores(game, platform, side);
+CellScores scoring_sequence(Platform& platform, FileProblemReports& reports, const Board& board, Side side,
+                            AvoidFlags& avoid) {
+  CellScores scores;
+  scores.fill(1.0);
+  mark_under_horizontal_threats(board, side, scores, avoid);
+  mark_under_diagonal_threats(board, side, scores, avoid);
+  add_column_weights(board, side, scores);
+  add_builtin_pattern_scores(board, side, scores);
+  add_window_bonus(board, side, avoid, scores);
+  add_learned_scores(platform, reports, board, side, scores);
+  return scores;
 }
 
 }  // namespace zantrix

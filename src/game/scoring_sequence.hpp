@@ -1,13 +1,17 @@
 #pragma once
 
-#include "game/game_state.hpp"
+#include "board/board.hpp"
+#include "board/cell_scores.hpp"
+#include "platform/file_problem_reports.hpp"
 #include "platform/platform.hpp"
 
 namespace zantrix {
 
-// The six scorers of a computer turn, each once, in their fixed order: horizontal and
-// diagonal threat marks, column weights, built-in patterns, window bonus (which skips the
-// cells the threat marks flagged), learned scores.
-void scoring_sequence(Game& game, Platform& platform, Side side);
+// The cell scores of a computer turn: 1.0 for every cell, plus the six scorers, each once,
+// in their fixed order: horizontal and diagonal threat marks (which set the side's avoid
+// flags), column weights, built-in patterns, window bonus (which skips the flagged cells),
+// learned scores.
+CellScores scoring_sequence(Platform& platform, FileProblemReports& reports, const Board& board, Side side,
+                            AvoidFlags& avoid);
 
 }  // namespace zantrix

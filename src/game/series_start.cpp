@@ -10,12 +10,9 @@ constexpr const char* kBannerRule = "QJQJQJQJQJQJQJQJQJQJQJQJQJQJQJQJQJQJQJQJQJQ
 
 // Rows 6 to 21 of the banner, each after a tab to column 90, which wraps to column 10.
 constexpr const char* kBannerLines[] = {
-    "             { THE Veltro ZANTRIX PROGRAM V(7X6) }  ",
-    "            ( THE STRONGEST PROGRAM IN THE WORLD! ) ",
-    "              VERSION 24/04/2024 + { RISKY+ MODE } ",
-    "              + { TURBO LEARN! } + { PERFECT-AI } ",
-    "                BY, Veltro COMPUTER SOFTWARE. ",
-    "   Enjoy this Milestone of a program... Orlind :) ",
+    "             { THE Veltro ZANTRIX PROGRAM V(7X6) }  ", "            ( THE STRONGEST PROGRAM IN THE WORLD! ) ",
+    "              VERSION 24/04/2024 + { RISKY+ MODE } ",  "              + { TURBO LEARN! } + { PERFECT-AI } ",
+    "                BY, Veltro COMPUTER SOFTWARE. ",       "   Enjoy this Milestone of a program... Orlind :) ",
 };
 
 void screen_start_up(Platform& platform) {
@@ -58,11 +55,11 @@ std::int64_t ask_positive(Platform& platform, const char* prompt, std::int64_t v
 void series_start(Game& game, Platform& platform) {
   screen_start_up(platform);
   print_banner(platform);
-  game.flow.start_answer = ask_text(platform, " PRESS (ENTER) TO START PROGRAM! ");
-  game.flow.games_left = ask_positive(platform, " ENTER HOW MANY GAMES TO PLAY ", 0);
-  game.flow.play_speed = ask_positive(platform, " ENTER THE PLAY SPEED (ENTER) = DEFAULT 123456789 ", 123456789);
-  clear_game_log(game, platform);
-  clear_board_log(game, platform);
+  ask_text(platform, " PRESS (ENTER) TO START PROGRAM! ");  // any answer starts
+  game.series.games_left = ask_positive(platform, " ENTER HOW MANY GAMES TO PLAY ", 0);
+  game.series.play_speed = ask_positive(platform, " ENTER THE PLAY SPEED (ENTER) = DEFAULT 123456789 ", 123456789);
+  clear_game_log(platform, game.file_problem_reports);
+  clear_board_log(platform, game.file_problem_reports);
 }
 
 }  // namespace zantrix

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "learning/learn_files.hpp"
 #include "learning/learn_number.hpp"
 
 namespace zantrix {
@@ -225,18 +226,16 @@ bool LearnFileReader::read_number_field(double& value) {
   return true;
 }
 
-std::unique_ptr<ByteReader> open_learn_file(Game& game, Platform& platform, Side side) {
-  std::string& name = game.learn.learn_file_name[side];
-  name = learn_file_of(side);
+std::unique_ptr<ByteReader> open_learn_file(Platform& platform, FileProblemReports& reports, Side side) {
+  const std::string name = learn_file_of(side);
   FileStore& files = platform.files();
   const FileKind kind = files.kind_of(name);
   if (kind == FileKind::missing) return nullptr;
   if (kind == FileKind::regular)
     if (std::unique_ptr<ByteReader> reader = files.open_read(name)) return reader;
-  game.file_problem_reports.report(platform, name,
-                                   kind == FileKind::link
-                                       ? link_problem(name)
-                                       : "Cannot read " + name + "; the game goes on as if it held no records.");
+  reports.report(platform, name,
+                 kind == FileKind::link ? link_problem(name)
+                                        : "Cannot read " + name + "; the game goes on as if it held no records.");
   return nullptr;
 }
 

@@ -2,13 +2,14 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string_view>
 #include <vector>
 
-#include "game/game_state.hpp"
+#include "board/side.hpp"
 #include "learning/learn_record.hpp"
+#include "platform/file_problem_reports.hpp"
 #include "platform/file_store.hpp"
-#include "platform/platform.hpp"
 
 namespace zantrix {
 
@@ -68,10 +69,10 @@ class LearnFileReader {
   TextField cell_;
 };
 
-// Opens the side's learned-data file for reading (setting its name first); nullptr when it
-// is missing or cannot be opened, which the readers take as a file without records. A file
-// that is there but cannot be read (no permission, a folder, a link, which is never
-// followed) is told to the operator once per series; a missing one is not a problem.
-std::unique_ptr<ByteReader> open_learn_file(Game& game, Platform& platform, Side side);
+// Opens the side's learned-data file for reading; nullptr when it is missing or cannot be
+// opened, which the readers take as a file without records. A file that is there but
+// cannot be read (no permission, a folder, a link, which is never followed) is told to the
+// operator once per series; a missing one is not a problem.
+std::unique_ptr<ByteReader> open_learn_file(Platform& platform, FileProblemReports& reports, Side side);
 
 }  // namespace zantrix

@@ -1,29 +1,19 @@
 #include "learning/learn_record.hpp"
 
-#include <array>
-#include <charconv>
+#include "platform/number_text.hpp"
 
 namespace zantrix {
-namespace {
 
-void append_number(std::string& out, std::int64_t n) {
-  std::array<char, 24> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
-  out.append(digits.data(), end);
-}
-
-}  // namespace
-
-void append_learn_record_line(std::string& out, std::string_view board, std::string_view cell, std::int64_t score,
+void append_learn_record_line(std::string& out, std::string_view board, Cell cell, std::int64_t score,
                               std::int64_t count) {
   out += '"';
   out += board;
   out += "\",\"";
-  out += cell;
+  out += cell.label();
   out += "\",";
-  append_number(out, score);
+  out += decimal_text(score);
   out += ',';
-  append_number(out, count);
+  out += decimal_text(count);
   out += "\r\n";
 }
 

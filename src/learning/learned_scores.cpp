@@ -4,16 +4,17 @@
 
 namespace zantrix {
 
-void apply_learned_scores(Game& game, Platform& platform, Side side) {
+void add_learned_scores(Platform& platform, FileProblemReports& reports, const Board& board, Side side,
+                        CellScores& scores) {
   // A missing or unusable file has no records; one whose reading fails part-way is read as
   // far as it can be.
-  const std::unique_ptr<ByteReader> source = open_learn_file(game, platform, side);
+  const std::unique_ptr<ByteReader> source = open_learn_file(platform, reports, side);
   if (!source) return;
-  CellScores& scores = game.tables.cell_score[side];
+  const BoardText text = board.text();
   LearnFileReader reader(*source);
   LearnRecordView record;
-  while (reader.next_matching(record, game.board.board_text))
-    if (const std::optional<int> k = parse_cell_label(record.cell)) scores[static_cast<std::size_t>(*k)] += record.score;
+  while (reader.next_matching(record, text.view()))
+    if (const std::optional<Cell> cell = Cell::parse(record.cell)) scores[*cell] += record.score;
 }
 
 }  // namespace zantrix

@@ -34,14 +34,14 @@ std::int64_t add_count_to_total(std::int64_t total, double count) {
   return add_rounded(total, count);
 }
 
-void sum_learn_file(Game& game, Platform& platform, Side side) {
-  std::int64_t& total = game.learn.learn_total;
-  total = 0;
-  const std::unique_ptr<ByteReader> source = open_learn_file(game, platform, side);
-  if (!source) return;
+std::int64_t learned_total(Platform& platform, FileProblemReports& reports, Side side) {
+  std::int64_t total = 0;
+  const std::unique_ptr<ByteReader> source = open_learn_file(platform, reports, side);
+  if (!source) return total;
   LearnFileReader reader(*source);
   LearnRecordView record;
   while (reader.next(record)) total = add_count_to_total(total, record.count);
+  return total;
 }
 
 }  // namespace zantrix

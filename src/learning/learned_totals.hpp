@@ -2,13 +2,15 @@
 
 #include <cstdint>
 
-#include "game/game_state.hpp"
+#include "board/side.hpp"
+#include "platform/file_problem_reports.hpp"
 #include "platform/platform.hpp"
 
 namespace zantrix {
 
-// Sets learn_total to the sum of the count fields of the side's learned-data file.
-void sum_learn_file(Game& game, Platform& platform, Side side);
+// The sum of the count fields of the side's learned-data file; 0 for a missing file or one
+// that cannot be used (see open_learn_file).
+std::int64_t learned_total(Platform& platform, FileProblemReports& reports, Side side);
 
 // One record's step of the total: the sum in double precision, rounded to the nearest whole
 // number (halves to even), held at the ends of the 64-bit range instead of overflowing.

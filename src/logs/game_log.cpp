@@ -1,62 +1,35 @@
 #include "logs/game_log.hpp"
 
-#include <string>
-
-#include "logs/log_writer.hpp"
-#include "logs/position_evaluation.hpp"
-#include "logs/whole_number_text.hpp"
-#include "platform/number_picture.hpp"
+#include "logs/number_picture.hpp"
+#include "platform/number_text.hpp"
 
 namespace zantrix {
-namespace {
 
-// One MoveLogLine. Each number is followed by its own blank before the " : ".
-std::string move_log_line(const Game& game) {
-  const BoardState& board = game.board;
-  const LogState& logs = game.logs;
+std::string move_log_line(std::int64_t game_number, const Board& board, const PerSide<double>& shares) {
   std::string line = " GAMEPLD =";
-  line += whole_number_text(game.flow.games_played + 1) + " ";
+  line += whole_number_text(game_number);
   line += " : ";
   line += " MOVENUM = ";
-  line += whole_number_text(board.move_count) + " ";
+  line += whole_number_text(board.move_count());
   line += " : ";
   line += " MOVTYPN = ";
-  line += board.side;
+  if (const std::optional<Side> side = board.last_mover()) line += mark_of(*side);
   line += " : ";
   line += " MOVMADE = ";
-  line += board.move_cell;
+  if (const std::optional<Cell> cell = board.last_move()) line += cell->label();
   line += " : ";
   line += "(O)SCORE = ";
-  line += number_picture(logs.position_share[Side::O]);
+  line += number_picture(shares[Side::O]);
   line += " : ";
   line += "(X)SCORE = ";
-  line += number_picture(logs.position_share[Side::X]);
+  line += number_picture(shares[Side::X]);
   line += kLineEnd;
   return line;
 }
 
-}  // namespace
-
-void log_move(Game& game, Platform& platform) {
-  LogState& logs = game.logs;
-  logs.position_total[Side::X] = 1.0;
-  logs.position_total[Side::O] = 1.0;
-  logs.position_share[Side::X] = 0.0;
-  logs.position_share[Side::O] = 0.0;
-  logs.position_total_sum = 0.0;
-
-  evaluate_position(game, Side::X);
-  evaluate_position(game, Side::O);
-
-  // Divided first and multiplied by 100 afterwards: the order decides the last bit, and so
-  // which shares land exactly on a rounding tie.
-  logs.position_total_sum = logs.position_total[Side::O] + logs.position_total[Side::X];
-  logs.position_share[Side::X] = logs.position_total[Side::X] / logs.position_total_sum;
-  logs.position_share[Side::O] = logs.position_total[Side::O] / logs.position_total_sum;
-  logs.position_share[Side::X] = 100.0 * logs.position_share[Side::X];
-  logs.position_share[Side::O] = 100.0 * logs.position_share[Side::O];
-
-  append_to_log(game, platform, LogFile::game_log, move_log_line(game));
+void log_move(Platform& platform, FileProblemReports& reports, std::int64_t game_number, const Board& board,
+              const PerSide<double>& shares) {
+  append_to_log(platform, reports, LogFile::game_log, move_log_line(game_number, board, shares));
 }
 
 }  // namespace zantrix

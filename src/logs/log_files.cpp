@@ -2,11 +2,14 @@
 
 #include <string>
 
-#include "logs/log_writer.hpp"
-#include "logs/whole_number_text.hpp"
+#include "board/board_rows.hpp"
+#include "platform/number_text.hpp"
 
 namespace zantrix {
 namespace {
+
+// Five blanks before column A.
+constexpr std::size_t kColumnAIndent = 5;
 
 std::string separator_line(std::size_t dashes) {
   std::string line(1, ' ');
@@ -15,26 +18,11 @@ std::string separator_line(std::size_t dashes) {
   return line;
 }
 
-// A row line: per column the prefix ("     A6= " for column A, "  B6= " for the others),
-// then the cell's mark and move number, trailing blanks of empty cells kept.
-std::string row_line(const BoardState& board, int row) {
-  std::string line;
-  for (int column = 0; column < kColumns; ++column) {
-    const auto k = static_cast<std::size_t>(cell_index(column, row));
-    line += column == 0 ? "     " : "  ";
-    line += cell_label(static_cast<int>(k));
-    line += "= ";
-    line += board.board_cell[k];
-    line += board.cell_move_number[k];
-  }
-  return line;
-}
-
-std::string board_log_entry(const Game& game) {
-  std::string entry = " GAMEPLD =" + whole_number_text(game.flow.games_played) + " " + std::string(kLineEnd);
+std::string board_log_entry(std::int64_t games_played, const Board& board) {
+  std::string entry = " GAMEPLD =" + whole_number_text(games_played) + std::string(kLineEnd);
   for (int row = kRows; row >= 1; --row) {
     entry += kLineEnd;
-    entry += row_line(game.board, row);
+    entry += board_row_text(board, row, kColumnAIndent);
     entry += kLineEnd;
   }
   return entry;
@@ -42,20 +30,24 @@ std::string board_log_entry(const Game& game) {
 
 }  // namespace
 
-void clear_game_log(Game& game, Platform& platform) { empty_log(game, platform, LogFile::game_log); }
-
-void clear_board_log(Game& game, Platform& platform) { empty_log(game, platform, LogFile::board_log); }
-
-void log_final_board(Game& game, Platform& platform) {
-  append_to_log(game, platform, LogFile::board_log, board_log_entry(game));
+void clear_game_log(Platform& platform, FileProblemReports& reports) {
+  empty_log(platform, reports, LogFile::game_log);
 }
 
-void log_game_separator(Game& game, Platform& platform) {
-  append_to_log(game, platform, LogFile::game_log, separator_line(105));
+void clear_board_log(Platform& platform, FileProblemReports& reports) {
+  empty_log(platform, reports, LogFile::board_log);
 }
 
-void log_board_separator(Game& game, Platform& platform) {
-  append_to_log(game, platform, LogFile::board_log, separator_line(67));
+void log_final_board(Platform& platform, FileProblemReports& reports, std::int64_t games_played, const Board& board) {
+  append_to_log(platform, reports, LogFile::board_log, board_log_entry(games_played, board));
+}
+
+void log_game_separator(Platform& platform, FileProblemReports& reports) {
+  append_to_log(platform, reports, LogFile::game_log, separator_line(105));
+}
+
+void log_board_separator(Platform& platform, FileProblemReports& reports) {
+  append_to_log(platform, reports, LogFile::board_log, separator_line(67));
 }
 
 }  // namespace zantrix

@@ -5,15 +5,9 @@
 namespace zantrix {
 namespace {
 
-// Sets the log's name, as every log routine does before it opens the file, and returns it.
-const std::string& name_log(LogState& logs, LogFile log) {
-  std::string& name = log == LogFile::game_log ? logs.game_log_name : logs.board_log_name;
-  name = log == LogFile::game_log ? kGameLogName : kBoardLogName;
-  return name;
-}
+const char* name_of(LogFile log) { return log == LogFile::game_log ? kGameLogName : kBoardLogName; }
 
-void note_outcome(Game& game, Platform& platform, const std::string& name, bool written) {
-  FileProblemReports& reports = game.file_problem_reports;
+void note_outcome(Platform& platform, FileProblemReports& reports, const std::string& name, bool written) {
   if (written) {
     reports.forget(name);
     return;
@@ -24,14 +18,14 @@ void note_outcome(Game& game, Platform& platform, const std::string& name, bool 
 
 }  // namespace
 
-void empty_log(Game& game, Platform& platform, LogFile log) {
-  const std::string& name = name_log(game.logs, log);
-  note_outcome(game, platform, name, platform.files().create_empty(name));
+void empty_log(Platform& platform, FileProblemReports& reports, LogFile log) {
+  const std::string name = name_of(log);
+  note_outcome(platform, reports, name, platform.files().create_empty(name));
 }
 
-void append_to_log(Game& game, Platform& platform, LogFile log, std::string_view entry) {
-  const std::string& name = name_log(game.logs, log);
-  note_outcome(game, platform, name, platform.files().append(name, entry));
+void append_to_log(Platform& platform, FileProblemReports& reports, LogFile log, std::string_view entry) {
+  const std::string name = name_of(log);
+  note_outcome(platform, reports, name, platform.files().append(name, entry));
 }
 
 }  // namespace zantrix

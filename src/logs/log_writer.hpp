@@ -2,11 +2,13 @@
 
 #include <string_view>
 
-#include "game/game_state.hpp"
+#include "platform/file_problem_reports.hpp"
 #include "platform/platform.hpp"
 
 namespace zantrix {
 
+inline constexpr const char* kGameLogName = "LASTGAMESSAVED.TXT";
+inline constexpr const char* kBoardLogName = "LASTBOARDSSAVED.TXT";
 inline constexpr std::string_view kLineEnd = "\r\n";
 
 enum class LogFile { game_log, board_log };
@@ -15,7 +17,7 @@ enum class LogFile { game_log, board_log };
 // written loses the entry and the game goes on; the operator hears of it once per series
 // (again only after a write to that log has worked in between), and of a link under the
 // log's name as such. The learned-data files are never touched.
-void empty_log(Game& game, Platform& platform, LogFile log);
-void append_to_log(Game& game, Platform& platform, LogFile log, std::string_view entry);
+void empty_log(Platform& platform, FileProblemReports& reports, LogFile log);
+void append_to_log(Platform& platform, FileProblemReports& reports, LogFile log, std::string_view entry);
 
 }  // namespace zantrix

@@ -28,7 +28,7 @@ const PatternIndex& builtin_pattern_index() {
 
 PatternSums builtin_pattern_sums(Side side, std::string_view board) {
   // Exchanging the board once matches the same entries as exchanging every pattern.
-  const std::optional<std::uint64_t> key = position_key(board, side == Side::O);
+  const std::optional<std::uint64_t> key = position_key(board, side == Side::X ? Marks::as_played : Marks::exchanged);
   if (!key) return PatternSums{};
   return lookup_pattern_sums(builtin_pattern_index(), *key);
 }

@@ -4,10 +4,9 @@
 
 namespace zantrix {
 
-void score_builtin_patterns(const BoardState& board, TurnTables& tables, Side side) {
-  const PatternSums sums = builtin_pattern_sums(side, board.board_text);
-  CellScores& scores = tables.cell_score[side];
-  for (std::size_t k = 0; k < scores.size(); ++k) scores[k] += sums[k];
+void add_builtin_pattern_scores(const Board& board, Side side, CellScores& scores) {
+  const PatternSums sums = builtin_pattern_sums(side, board.text().view());
+  for (const Cell cell : kAllCells) scores[cell] += sums[cell];
 }
 
 }  // namespace zantrix

@@ -21,7 +21,7 @@ std::size_t slot_of(std::uint64_t key, std::size_t mask) {
 
 struct KeyedWeight {
   std::uint64_t key;
-  int cell;
+  Cell cell;
   int weight;
 };
 
@@ -32,10 +32,11 @@ PatternIndex build_pattern_index(std::span<const PatternEntry> entries) {
   keyed.reserve(entries.size());
   for (const PatternEntry& e : entries) {
     const std::optional<std::uint64_t> key = position_key(e.pattern);
-    if (key && e.target_cell >= 0 && e.target_cell < kCells) keyed.push_back({*key, e.target_cell, e.weight});
+    if (key) keyed.push_back({*key, e.target_cell, e.weight});
   }
-  std::sort(keyed.begin(), keyed.end(),
-            [](const KeyedWeight& a, const KeyedWeight& b) { return a.key != b.key ? a.key < b.key : a.cell < b.cell; });
+  std::sort(keyed.begin(), keyed.end(), [](const KeyedWeight& a, const KeyedWeight& b) {
+    return a.key != b.key ? a.key < b.key : a.cell < b.cell;
+  });
 
   PatternIndex index;
   std::vector<PatternIndex::Slot> groups;
@@ -43,7 +44,7 @@ PatternIndex build_pattern_index(std::span<const PatternEntry> entries) {
     if (i == 0 || keyed[i].key != keyed[i - 1].key)
       groups.push_back({keyed[i].key, static_cast<std::uint32_t>(index.cell_sums.size()), 0});
     if (i == 0 || keyed[i].key != keyed[i - 1].key || keyed[i].cell != keyed[i - 1].cell) {
-      index.cell_sums.push_back({static_cast<std::uint32_t>(keyed[i].cell), 0});
+      index.cell_sums.push_back({static_cast<std::uint32_t>(keyed[i].cell.index()), 0});
       ++groups.back().count;
     }
     index.cell_sums.back().sum += static_cast<std::uint32_t>(keyed[i].weight);
@@ -71,7 +72,7 @@ PatternSums lookup_pattern_sums(const PatternIndex& index, std::uint64_t key) {
     if (slot.key != key) continue;
     for (std::uint32_t i = 0; i < slot.count; ++i) {
       const PatternIndex::CellSum& cs = index.cell_sums[slot.first + i];
-      sums[cs.cell] += static_cast<int>(cs.sum);
+      sums[Cell(static_cast<int>(cs.cell))] += static_cast<int>(cs.sum);
     }
     return sums;
   }

@@ -11,7 +11,7 @@
 namespace zantrix {
 
 // Per cell, the summed weights of the entries that match one board.
-using PatternSums = std::array<int, kCells>;
+using PatternSums = PerCell<int>;
 
 // The table in summed form: every distinct pattern (by position_key) with the cells its
 // entries name and the sum of their weights per cell. Weights are whole numbers, so the sums

@@ -4,17 +4,18 @@
 
 namespace zantrix {
 
-std::optional<std::uint64_t> position_key(std::string_view text, bool exchanged) {
+std::optional<std::uint64_t> position_key(std::string_view text, Marks marks) {
   if (text.size() != kCells) return std::nullopt;
+  const char x_mark = mark_of(marks == Marks::as_played ? Side::X : other(Side::X));
   std::uint64_t key = 0;
   for (int column = 0; column < kColumns; ++column) {
     std::uint64_t height = 0;
     std::uint64_t x_bits = 0;
-    for (int row = 0; row < kRows; ++row) {
-      const char c = text[static_cast<std::size_t>(cell_index(column, row + 1))];
+    for (int row = 1; row <= kRows; ++row) {
+      const char c = text[static_cast<std::size_t>(Cell::at(column, row).index())];
       if (c == '#') continue;
-      if ((c != 'X' && c != 'O') || height != static_cast<std::uint64_t>(row)) return std::nullopt;
-      if ((c == 'X') != exchanged) x_bits |= std::uint64_t{1} << row;
+      if (!side_of_mark(c) || height != static_cast<std::uint64_t>(row - 1)) return std::nullopt;
+      if (c == x_mark) x_bits |= std::uint64_t{1} << (row - 1);
       ++height;
     }
     key |= (height | x_bits << 3) << (9 * column);

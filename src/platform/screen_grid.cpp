@@ -66,15 +66,4 @@ std::string ScreenGrid::row_trimmed(int r) const {
   return std::string(end == std::string_view::npos ? std::string_view{} : line.substr(0, end + 1));
 }
 
-std::string format_screen_number(long long value) {
-  std::string digits;
-  // Works on the magnitude as unsigned, so the smallest 64-bit value prints too.
-  unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-  do {
-    digits.insert(digits.begin(), static_cast<char>('0' + magnitude % 10));
-    magnitude /= 10;
-  } while (magnitude != 0);
-  return (value < 0 ? "-" : " ") + digits + " ";
-}
-
 }  // namespace zantrix

@@ -45,8 +45,4 @@ class ScreenGrid {
   int column_ = 1;
 };
 
-// A whole number as printed on the screen: a sign column (a blank when not negative), the
-// digits, and one trailing blank.
-std::string format_screen_number(long long value);
-
 }  // namespace zantrix

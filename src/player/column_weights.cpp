@@ -1,13 +1,15 @@
 #include "player/column_weights.hpp"
 
+#include <bit>
+
+#include "player/scoring_rules.hpp"
+
 namespace zantrix {
 
-void add_column_weights(const BoardState& board, TurnTables& tables, Side side) {
-  CellScores& score = tables.cell_score[side];
-  const char own = mark_of(side);
-  for (int k = 0; k < kCells; ++k) {
-    const auto cell = static_cast<std::size_t>(k);
-    if (board.board_cell[cell] == own) score[cell] += column_weight_of(k);
+void add_column_weights(const Board& board, Side side, CellScores& scores) {
+  for (std::uint64_t own = board.stones(side); own != 0; own &= own - 1) {
+    const Cell cell(std::countr_zero(own));
+    scores[cell] += column_weight(cell);
   }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "board/board_state.hpp"
-#include "player/turn_tables.hpp"
+#include "board/board.hpp"
+#include "board/cell_scores.hpp"
 
 namespace zantrix {
 
 // Adds the column weight to the side's score of every cell it already holds.
-void add_column_weights(const BoardState& board, TurnTables& tables, Side side);
+void add_column_weights(const Board& board, Side side, CellScores& scores);
 
 }  // namespace zantrix

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "board/board_state.hpp"
-#include "player/turn_tables.hpp"
+#include "board/board.hpp"
+#include "board/cell_scores.hpp"
 
 namespace zantrix {
 
-// Penalises and flags the cells directly below the gap of a horizontal three (rows 2 to 6).
-void mark_under_horizontal_threats(const BoardState& board, TurnTables& tables, Side side);
-// The same over the 24 diagonal windows; a gap in row 1 has no cell below it.
-void mark_under_diagonal_threats(const BoardState& board, TurnTables& tables, Side side);
+// For every horizontal line whose one empty cell (above row 1) completes three stones of
+// one side, the cell directly below that gap gets the side's penalty (the own three's or
+// the opponent's, once per such line) and its avoid flag: filling it would open the gap.
+void mark_under_horizontal_threats(const Board& board, Side side, CellScores& scores, AvoidFlags& avoid);
+// The same over the 24 diagonal lines.
+void mark_under_diagonal_threats(const Board& board, Side side, CellScores& scores, AvoidFlags& avoid);
 
 }  // namespace zantrix

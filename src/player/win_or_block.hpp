@@ -1,12 +1,24 @@
 #pragma once
 
-#include "board/board_state.hpp"
-#include "player/turn_tables.hpp"
+#include <optional>
+
+#include "board/board.hpp"
 
 namespace zantrix {
 
-// Sets board.move_cell to a cell that completes four for `side` (can_win), else to one that
-// blocks the opponent's four (must_block), else to "".
-void find_win_or_block(BoardState& board, FinderFlags& flags, Side side);
+// A move the side must make: one that completes its own four, or one that takes the cell
+// completing the opponent's.
+struct ForcedMove {
+  enum class Kind { win, block };
+  Cell cell;
+  Kind kind = Kind::win;
+
+  friend bool operator==(const ForcedMove&, const ForcedMove&) = default;
+};
+
+// A legal cell that completes four for `side`, else one that completes four for the
+// opponent, else none. Among several, the lines are tested with the empty cell at position
+// 1 to 4 in turn and, for each position, in their fixed order; the last that passes decides.
+std::optional<ForcedMove> find_win_or_block(const Board& board, Side side);
 
 }  // namespace zantrix

@@ -3,7 +3,12 @@
 #include <string>
 
 #include "board/board_drawing.hpp"
-#include "board/board_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include "board/board_rows.hpp"
+#include "support/boards.hpp"
+#include "support/fake_platform.hpp"
 
 namespace zantrix {
 namespace {
@@ -39,26 +44,36 @@ std::string printed(const std::array<std::string, 20>& lines) {
   return out;
 }
 
-using DrawingTest = BoardTest;
+// A full board in 42 legal moves, X first, on which nobody ever has four.
+constexpr const char* kDrawnFullBoard =
+    "E1 B1 G1 C1 B2 A1 B3 E2 E3 C2 E4 B4 D1 G2 D2 D3 B5 A2 E5 G3 G4 "
+    "B6 C3 D4 C4 D5 C5 C6 G5 F1 F2 A3 F3 E6 G6 F4 F5 F6 A4 A5 D6 A6";
+
+class DrawingTest : public ::testing::Test {
+ protected:
+  void draw(const Board& board) { draw_board(board, platform); }
+  FakePlatform platform;
+};
 
 TEST_F(DrawingTest, EmptyBoardIsTheTwentyLinePicture) {
   for (const std::string& row : kEmptyRows) ASSERT_EQ(row.size(), 71u);
-  redraw();
+  draw(Board{});
   const auto lines = picture(kEmptyRows);
   EXPECT_EQ(since_last_clear(platform), printed(lines));
-  for (int r = 1; r <= 20; ++r) EXPECT_EQ(platform.screen.row_text(r), padded(lines[static_cast<std::size_t>(r - 1)])) << r;
+  for (int r = 1; r <= 20; ++r)
+    EXPECT_EQ(platform.screen.row_text(r), padded(lines[static_cast<std::size_t>(r - 1)])) << r;
   EXPECT_EQ(platform.screen.row(), 21);
   EXPECT_EQ(platform.screen.column(), 1);
 }
 
 TEST_F(DrawingTest, RowLineAfterD1XAndC1O) {
   ASSERT_EQ(kRowOneAfterD1XC1O.size(), 71u);
-  play("X", "D1");
-  play("O", "C1");
+  const Board board = testing_support::played("D1 C1");
+  draw(board);
   std::array<std::string, 6> rows = kEmptyRows;
   rows[5] = kRowOneAfterD1XC1O;
   EXPECT_EQ(since_last_clear(platform), printed(picture(rows)));
-  EXPECT_EQ(board_row_line(game.board, 1), kRowOneAfterD1XC1O);
+  EXPECT_EQ(board_row_text(board, 1, 10), kRowOneAfterD1XC1O);
   const std::string_view line = platform.screen.row_text(18);
   EXPECT_EQ(line[33 - 1], 'O');
   EXPECT_EQ(line[42 - 1], 'X');
@@ -69,16 +84,17 @@ TEST_F(DrawingTest, RowLineAfterD1XAndC1O) {
 TEST_F(DrawingTest, DrawingStartsFromAClearedScreen) {
   for (int r = 1; r <= kScreenRows; ++r) platform.screen_print(std::string(kScreenColumns, 'Z'), false);
   platform.screen_print("Your move", false);  // cursor left in the middle of a line
-  redraw();
+  draw(Board{});
   const auto lines = picture(kEmptyRows);
-  for (int r = 1; r <= 20; ++r) EXPECT_EQ(platform.screen.row_text(r), padded(lines[static_cast<std::size_t>(r - 1)])) << r;
+  for (int r = 1; r <= 20; ++r)
+    EXPECT_EQ(platform.screen.row_text(r), padded(lines[static_cast<std::size_t>(r - 1)])) << r;
   for (int r = 21; r <= kScreenRows; ++r) EXPECT_EQ(platform.screen.row_trimmed(r), "") << r;
   EXPECT_EQ(platform.screen.row(), 21);
   EXPECT_EQ(platform.screen.column(), 1);
 }
 
 TEST_F(DrawingTest, FullBoardShowsEveryMoveNumberOnce) {
-  play_cells(kDrawnFullBoard);
+  draw(testing_support::played(kDrawnFullBoard));
   std::set<std::string> numbers;
   for (int row = 1; row <= kRows; ++row) {
     const std::string_view line = platform.screen.row_text(21 - 3 * row);
@@ -89,7 +105,8 @@ TEST_F(DrawingTest, FullBoardShowsEveryMoveNumberOnce) {
     }
   }
   std::set<std::string> all;
-  for (int n = 1; n <= kMoves; ++n) all.insert(std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)});
+  for (int n = 1; n <= kCells; ++n)
+    all.insert(std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)});
   EXPECT_EQ(numbers, all);
 }
 

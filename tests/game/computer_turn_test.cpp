@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "board/apply_move.hpp"
-#include "board/game_reset.hpp"
+#include "game/game_reset.hpp"
+#include "game/play_move.hpp"
 #include "game/random_choice.hpp"
 #include "game/turns.hpp"
 #include "support/fake_platform.hpp"
@@ -19,7 +19,7 @@ namespace {
 struct Position {
   Side first;         // who made the first of `moves`
   std::string moves;  // cells, space-separated, the sides taking turns
-  std::string mode;   // the opening mode: "" (match) or "R" (risky)
+  OpeningMode mode;
   std::map<std::string, std::string> files;  // learned files present, by name
 };
 
@@ -30,19 +30,14 @@ std::string computer_reply(const Position& position, double clock) {
   FakePlatform platform;
   platform.clock = clock;
   platform.file_store.files = position.files;
-  game.flow.game_type = 2;
-  game.flow.opening_mode = position.mode;
-  reset_game_state(game);
-  board_setup(game.board);
+  game.series.game_type = GameType::computer_vs_computer;
+  game.series.opening_mode = position.mode;
+  reset_for_new_game(game);
   Side side = position.first;
   std::istringstream cells(position.moves);
-  for (std::string cell; cells >> cell; side = other(side)) {
-    game.board.side = std::string(1, mark_of(side));
-    game.board.move_cell = cell;
-    apply_move(game, platform);
-  }
+  for (std::string cell; cells >> cell; side = other(side)) play_move(game, platform, *Cell::parse(cell), side);
   computer_turn(game, platform, side);
-  return game.board.last_move_cell;
+  return game.board.last_move()->label();
 }
 
 // Times of day spread over the day: wherever the random draws take part, they differ.
@@ -65,11 +60,11 @@ double clock_drawing(int pick, int n) {
 // once the opponent's first move lies below it.
 TEST(ComputerTurn, OpeningListsHoldTheirCellsInOrder) {
   const struct {
-    std::string mode;
+    OpeningMode mode;
     std::vector<std::string> cells;
   } lists[]{
-      {"", {"C1", "D1", "E1", "C2", "D2", "E2"}},
-      {"R", {"A1", "B1", "C1", "D1", "E1", "F1", "G1", "A2", "B2", "C2", "D2", "E2", "F2", "G2"}},
+      {OpeningMode::match, {"C1", "D1", "E1", "C2", "D2", "E2"}},
+      {OpeningMode::risky, {"A1", "B1", "C1", "D1", "E1", "F1", "G1", "A2", "B2", "C2", "D2", "E2", "F2", "G2"}},
   };
   for (const auto& list : lists) {
     const int n = static_cast<int>(list.cells.size());
@@ -77,7 +72,8 @@ TEST(ComputerTurn, OpeningListsHoldTheirCellsInOrder) {
       const std::string& cell = list.cells[static_cast<std::size_t>(pick - 1)];
       const std::string below = cell[1] == '2' ? std::string{cell[0], '1'} : "";
       const Position position{Side::O, below, list.mode, {}};
-      EXPECT_EQ(computer_reply(position, clock_drawing(pick, n)), cell) << "mode '" << list.mode << "' draw " << pick;
+      EXPECT_EQ(computer_reply(position, clock_drawing(pick, n)), cell)
+          << "mode " << static_cast<int>(list.mode) << " draw " << pick;
     }
   }
 }
@@ -89,14 +85,15 @@ TEST(ComputerTurn, SecondMoveIsScoredNotDrawn) {
     Position position;
     const char* scored;
   } cases[]{
-      {{Side::X, "D1 F1", "", {}}, "F2"},     // the computer moved first
-      {{Side::X, "A1 A2", "R", {}}, "A3"},
-      {{Side::O, "D1 C1 D2", "", {}}, "D3"},  // the computer moved second
-      {{Side::O, "D1 C1 D2", "R", {}}, "D3"},
+      {{Side::X, "D1 F1", OpeningMode::match, {}}, "F2"},  // the computer moved first
+      {{Side::X, "A1 A2", OpeningMode::risky, {}}, "A3"},
+      {{Side::O, "D1 C1 D2", OpeningMode::match, {}}, "D3"},  // the computer moved second
+      {{Side::O, "D1 C1 D2", OpeningMode::risky, {}}, "D3"},
   };
   for (const auto& c : cases)
     for (double clock : clocks())
-      EXPECT_EQ(computer_reply(c.position, clock), c.scored) << c.position.moves << " mode '" << c.position.mode << "' at " << clock;
+      EXPECT_EQ(computer_reply(c.position, clock), c.scored)
+          << c.position.moves << " mode " << static_cast<int>(c.position.mode) << " at " << clock;
 }
 
 // On these boards the built-in table's weights (D4 702 and B2 247 on the first; C1 165, E1
@@ -106,12 +103,13 @@ TEST(ComputerTurn, BuiltinTableDecidesTheMove) {
     Position position;
     const char* decided;
   } cases[]{
-      {{Side::O, "B1 A1 C1 E1 D1 D2 C2 C3 D3", "", {}}, "D4"},  // the computer plays X
-      {{Side::X, "B1 A1 C1 E1 D1 D2 C2 C3 D3", "", {}}, "D4"},  // the computer plays O
-      {{Side::X, "D1 D2", "", {}}, "C1"},
+      {{Side::O, "B1 A1 C1 E1 D1 D2 C2 C3 D3", OpeningMode::match, {}}, "D4"},  // the computer plays X
+      {{Side::X, "B1 A1 C1 E1 D1 D2 C2 C3 D3", OpeningMode::match, {}}, "D4"},  // the computer plays O
+      {{Side::X, "D1 D2", OpeningMode::match, {}}, "C1"},
   };
   for (const auto& c : cases)
-    for (double clock : clocks()) EXPECT_EQ(computer_reply(c.position, clock), c.decided) << c.position.moves << " at " << clock;
+    for (double clock : clocks())
+      EXPECT_EQ(computer_reply(c.position, clock), c.decided) << c.position.moves << " at " << clock;
 }
 
 // One learned record of the board after D1 and D2 puts 500 on G1, more than the scorers give
@@ -126,9 +124,9 @@ TEST(ComputerTurn, LearnedRecordDecidesTheMove) {
     Position position;
     const char* decided;
   } cases[]{
-      {"X reads its file", {Side::X, "D1 D2", "", {{"ZNTRXB7X6DATA1.TXT", record(x_first)}}}, "G1"},
-      {"O reads its file", {Side::O, "D1 D2", "", {{"ZNTRXB7X6DATA2.TXT", record(o_first)}}}, "G1"},
-      {"O ignores X's file", {Side::O, "D1 D2", "", {{"ZNTRXB7X6DATA1.TXT", record(o_first)}}}, "C1"},
+      {"X reads its file", {Side::X, "D1 D2", OpeningMode::match, {{"ZNTRXB7X6DATA1.TXT", record(x_first)}}}, "G1"},
+      {"O reads its file", {Side::O, "D1 D2", OpeningMode::match, {{"ZNTRXB7X6DATA2.TXT", record(o_first)}}}, "G1"},
+      {"O ignores X's file", {Side::O, "D1 D2", OpeningMode::match, {{"ZNTRXB7X6DATA1.TXT", record(o_first)}}}, "C1"},
   };
   for (const auto& c : cases)
     for (double clock : clocks()) EXPECT_EQ(computer_reply(c.position, clock), c.decided) << c.name << " at " << clock;

@@ -40,13 +40,15 @@ std::vector<LoggedMove> logged_moves(const std::string& log) {
 
 bool has_four(const std::array<char, kCells>& cells, char mark) {
   const int steps[4][2] = {{0, 1}, {1, 0}, {1, 1}, {1, -1}};
-  for (int k = 0; k < kCells; ++k)
+  for (const Cell start : kAllCells)
     for (const auto& step : steps) {
       int run = 0;
       for (int i = 0; i < 4; ++i) {
-        const int c = column_of(k) + i * step[0];
-        const int r = row_of(k) + i * step[1];
-        if (c < 0 || c >= kColumns || r < 1 || r > kRows || cells[static_cast<std::size_t>(cell_index(c, r))] != mark) break;
+        const int c = start.column() + i * step[0];
+        const int r = start.row() + i * step[1];
+        if (c < 0 || c >= kColumns || r < 1 || r > kRows ||
+            cells[static_cast<std::size_t>(Cell::at(c, r).index())] != mark)
+          break;
         ++run;
       }
       if (run == 4) return true;
@@ -69,14 +71,15 @@ void expect_legal_finished_games(const std::vector<LoggedMove>& moves, int games
       if (i > 0) {
         EXPECT_NE(m.side, game[i - 1].side) << "game " << number;
       }
-      const std::optional<int> k = parse_cell_label(m.cell);
-      ASSERT_TRUE(k) << m.cell;
-      EXPECT_EQ(cells[static_cast<std::size_t>(*k)], ' ') << "game " << number << " move " << m.move;
-      if (row_of(*k) > 1) {
-        EXPECT_NE(cells[static_cast<std::size_t>(*k - 1)], ' ') << "game " << number << " move " << m.move;
+      const std::optional<Cell> cell = Cell::parse(m.cell);
+      ASSERT_TRUE(cell) << m.cell;
+      const auto k = static_cast<std::size_t>(cell->index());
+      EXPECT_EQ(cells[k], ' ') << "game " << number << " move " << m.move;
+      if (cell->row() > 1) {
+        EXPECT_NE(cells[k - 1], ' ') << "game " << number << " move " << m.move;
       }
       EXPECT_FALSE(has_four(cells, 'X') || has_four(cells, 'O')) << "game " << number << " went on after a four";
-      cells[static_cast<std::size_t>(*k)] = m.side;
+      cells[k] = m.side;
     }
     EXPECT_TRUE(has_four(cells, 'X') || has_four(cells, 'O') || game.size() == kCells) << "game " << number;
   }

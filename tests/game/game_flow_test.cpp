@@ -10,8 +10,8 @@
 #include "game/series_end.hpp"
 #include "game/series_start.hpp"
 #include "game/turns.hpp"
-#include "learning/learn_state.hpp"
-#include "logs/log_state.hpp"
+#include "learning/learn_files.hpp"
+#include "logs/log_writer.hpp"
 #include "support/fake_platform.hpp"
 
 namespace zantrix {
@@ -65,8 +65,8 @@ TEST(GameFlow, GamesAndSpeedAreAskedAgainUntilUsable) {
   // 0 games, then -3 games, then 2; speed -1, then Enter alone.
   Session s({"", "0", "-3", "2", "-1", ""});
   s.run();
-  EXPECT_EQ(s.game.flow.games_left, 2);
-  EXPECT_EQ(s.game.flow.play_speed, 123456789);
+  EXPECT_EQ(s.game.series.games_left, 2);
+  EXPECT_EQ(s.game.series.play_speed, 123456789);
   int games_questions = 0;
   int speed_questions = 0;
   for (const std::string& screen : s.screens()) {
@@ -80,7 +80,7 @@ TEST(GameFlow, GamesAndSpeedAreAskedAgainUntilUsable) {
 TEST(GameFlow, ZeroPlaySpeedMeansTheDefault) {
   Session s({"", "1", "0"});
   s.run();
-  EXPECT_EQ(s.game.flow.play_speed, 123456789);
+  EXPECT_EQ(s.game.series.play_speed, 123456789);
 }
 
 std::string frame_line() {
@@ -95,7 +95,8 @@ TEST(GameFlow, MenuScreenAndUnacceptedGameTypes) {
   const ScreenGrid& screen = s.platform.screen;
   EXPECT_EQ(screen.row_text(3), frame_line());
   EXPECT_EQ(screen.row_trimmed(6), "                               <( THE ENGINE ROOM )>");
-  EXPECT_EQ(screen.row_text(9).substr(0, 75), "           HUMAN(O) V QJCOMPAI(X) = 1    :   QJCOMPAI(O) V QJCOMPAI(X) = 2 ");
+  EXPECT_EQ(screen.row_text(9).substr(0, 75),
+            "           HUMAN(O) V QJCOMPAI(X) = 1    :   QJCOMPAI(O) V QJCOMPAI(X) = 2 ");
   EXPECT_EQ(screen.row_text(11).substr(0, 69), "           RANDOM(O) V QJCOMPAI(X) = 3   :   HUMAN(O) V HUMAN(X) = 4 ");
   EXPECT_EQ(screen.row_text(14), frame_line());
   EXPECT_EQ(screen.row_text(16).substr(0, 51), "                          ENTER THE GAME TYPE... ? ");
@@ -107,7 +108,8 @@ TEST(GameFlow, MenuScreenAndUnacceptedGameTypes) {
 // Moves for human X (first) and human O: X wins in column A with move 7.
 const std::vector<std::string> kQuickXWin{"A1", "B1", "a2", "B2", "A3", "B3", "A4"};
 
-std::vector<std::string> human_series(int games, const std::vector<std::vector<std::string>>& game_moves, std::string first) {
+std::vector<std::string> human_series(int games, const std::vector<std::vector<std::string>>& game_moves,
+                                      std::string first) {
   std::vector<std::string> entries{"", std::to_string(games), "1", "4", first};
   for (const auto& moves : game_moves) entries.insert(entries.end(), moves.begin(), moves.end());
   return entries;
@@ -122,13 +124,14 @@ TEST(GameFlow, HumanSeriesCountsResultsAndShowsTheSummary) {
   entries.push_back("any key");
   Session s(entries);
   s.run();
-  EXPECT_EQ(s.game.flow.wins_x, 1);
-  EXPECT_EQ(s.game.flow.wins_o, 1);
-  EXPECT_EQ(s.game.flow.games_played, 2);
+  EXPECT_EQ(s.game.series.wins[Side::X], 1);
+  EXPECT_EQ(s.game.series.wins[Side::O], 1);
+  EXPECT_EQ(s.game.series.games_played, 2);
   const ScreenGrid& screen = s.platform.screen;
   // Board of the last game on lines 1 to 20, then the summary.
   EXPECT_EQ(screen.row_trimmed(21), "          WINS(O) = 1   WINS(X) = 1   DRAWS = 0   GAMES = 2");
-  EXPECT_EQ(screen.row_trimmed(22), "          LAST MOVE = (A4O07)  LAST RESULT = (O)WIN!  LEARN(TT) = 18");  // 9 records per 7-move win
+  EXPECT_EQ(screen.row_trimmed(22),
+            "          LAST MOVE = (A4O07)  LAST RESULT = (O)WIN!  LEARN(TT) = 18");  // 9 records per 7-move win
   EXPECT_EQ(screen.row_text(23).substr(0, 58), "          PRESS (ENTER) FOR A NEW GAME OR (Q) TO QUIT! ? Q");
   EXPECT_EQ(screen.row_trimmed(30), "Press any key to continue");
 }
@@ -147,15 +150,17 @@ TEST(GameFlow, ALinkUnderAGameFileIsReportedOncePerSeries) {
   s.platform.file_store.links = names;
   s.run();
   EXPECT_EQ(s.platform.restarts, 1);
-  EXPECT_EQ(s.game.flow.games_played, 1);
-  EXPECT_EQ(s.game.flow.wins_x, 1);
+  EXPECT_EQ(s.game.series.games_played, 1);
+  EXPECT_EQ(s.game.series.wins[Side::X], 1);
   EXPECT_EQ(s.platform.screen.row_trimmed(30), "Press any key to continue");
   EXPECT_TRUE(s.platform.file_store.files.empty());
   std::map<std::string, int> reports;
   for (const std::string& problem : s.platform.problems)
     for (const std::string& name : names)
-      if (problem == name + " is a symbolic link, which the game never follows; the game goes on without it.") ++reports[name];
-  EXPECT_EQ(reports, (std::map<std::string, int>{{kGameLogName, 2}, {kBoardLogName, 2}, {kLearnFileX, 2}, {kLearnFileO, 2}}));
+      if (problem == name + " is a symbolic link, which the game never follows; the game goes on without it.")
+        ++reports[name];
+  EXPECT_EQ(reports,
+            (std::map<std::string, int>{{kGameLogName, 2}, {kBoardLogName, 2}, {kLearnFileX, 2}, {kLearnFileO, 2}}));
   EXPECT_EQ(s.platform.problems.size(), 8u);
 }
 
@@ -163,15 +168,16 @@ TEST(GameFlow, RefusedEntriesRedrawAndAskAgain) {
   auto entries = human_series(1, {{"D1", "d1", "D3", " D2", "1D", "H1", "", "d2"}}, "X");
   Session s(entries);
   s.run();
-  EXPECT_EQ(s.game.board.move_count, 2);
-  EXPECT_EQ(s.game.board.board_cell[19], 'O');  // D2
+  EXPECT_EQ(s.game.board.move_count(), 2);
+  EXPECT_EQ(s.game.board.owner(*Cell::parse("D2")), Side::O);
   // The prompt after a refusal stands under a freshly drawn board, with the status prefix.
   const std::vector<std::string> screens = s.screens();
   const std::string& last = screens.back();
   EXPECT_NE(last.find("  LAST MOVE = (D2O02) HUMAN(X) MOVE! ENTER (A-G) & (1-6) FOR YOUR MOVE ? "), std::string::npos);
   int refusals = 0;
   for (const std::string& shown : screens)
-    refusals += shown.find("  LAST MOVE = (D1X01) HUMAN(O) MOVE! ENTER (A-G) & (1-6) FOR YOUR MOVE ? ") != std::string::npos;
+    refusals +=
+        shown.find("  LAST MOVE = (D1X01) HUMAN(O) MOVE! ENTER (A-G) & (1-6) FOR YOUR MOVE ? ") != std::string::npos;
   EXPECT_EQ(refusals, 7);  // the first question, then again after d1, D3, " D2", 1D, H1 and ""
 }
 
@@ -182,11 +188,11 @@ TEST(GameFlow, NewSeriesStartsAfreshWithCountersAtZero) {
   Session s(entries);
   s.run();
   EXPECT_EQ(s.platform.restarts, 1);
-  EXPECT_EQ(s.game.flow.games_left, 3);
-  EXPECT_EQ(s.game.flow.play_speed, 7);
-  EXPECT_EQ(s.game.flow.wins_x, 0);
-  EXPECT_EQ(s.game.flow.games_played, 0);
-  EXPECT_EQ(s.game.flow.game_type, 0);
+  EXPECT_EQ(s.game.series.games_left, 3);
+  EXPECT_EQ(s.game.series.play_speed, 7);
+  EXPECT_EQ(s.game.series.wins[Side::X], 0);
+  EXPECT_EQ(s.game.series.games_played, 0);
+  EXPECT_FALSE(s.game.series.game_type.has_value());
   // The menu comes back for the first game of the new series.
   EXPECT_NE(s.screens().back().find("<( THE ENGINE ROOM )>"), std::string::npos);
 }
@@ -204,22 +210,21 @@ TEST(GameFlow, ComputerGamesEndWithLegalMovesInEveryType) {
     int moves = 0;
     for (Step step = Step::game_start; step != Step::series_end;) {
       const Step turn = step;
-      const BoardState before = s.game.board;
+      const Board before = s.game.board;
       step = run_step(step, s.game, s.platform);
-      const BoardState& after = s.game.board;
-      if (after.move_count != before.move_count + 1) continue;  // this step made no move
+      const Board& after = s.game.board;
+      if (after.move_count() != before.move_count() + 1) continue;  // this step made no move
       ++moves;
-      const std::string mover = turn == Step::computer_x ? "X" : "O";
-      const std::optional<int> cell = parse_cell_label(after.last_move_cell);
-      ASSERT_TRUE(cell) << c.type << " move " << after.move_count;
-      EXPECT_TRUE(before.is_legal(*cell)) << c.type << " " << after.last_move_cell;
-      EXPECT_EQ(after.last_move_side, mover) << c.type;
-      EXPECT_EQ(std::string(1, after.board_cell[static_cast<std::size_t>(*cell)]), mover) << c.type;
+      const Side mover = turn == Step::x_turn ? Side::X : Side::O;
+      ASSERT_TRUE(turn == Step::x_turn || turn == Step::o_turn) << c.type;
+      const Cell cell = *after.last_move();
+      EXPECT_TRUE(before.is_legal(cell)) << c.type << " " << cell.label();
+      EXPECT_EQ(after.last_mover(), mover) << c.type;
     }
     EXPECT_GE(moves, 4 * 7) << c.type;
     EXPECT_THROW(series_end(s.game, s.platform), ProgramExit);
-    EXPECT_EQ(s.game.flow.games_played, 4) << c.type;
-    EXPECT_EQ(s.game.flow.wins_x + s.game.flow.wins_o + s.game.flow.draws, 4);
+    EXPECT_EQ(s.game.series.games_played, 4) << c.type;
+    EXPECT_EQ(s.game.series.wins[Side::X] + s.game.series.wins[Side::O] + s.game.series.draws, 4);
     EXPECT_EQ(s.platform.screen.row_trimmed(30), "Press any key to continue");
   }
 }
@@ -234,8 +239,8 @@ TEST(GameFlow, SecondInterruptEndsTheSeriesBetweenSteps) {
   Session s({"", "3", "1", "2", ""});
   s.platform.halt = true;  // already asked twice before the first game starts
   s.run();
-  EXPECT_EQ(s.game.board.move_count, 0);
-  EXPECT_EQ(s.game.flow.games_played, 0);
+  EXPECT_EQ(s.game.board.move_count(), 0);
+  EXPECT_EQ(s.game.series.games_played, 0);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <limits>
 #include <map>
 
-#include "board/game_reset.hpp"
 #include "game/move_selection.hpp"
 #include "game/random_choice.hpp"
+#include "support/boards.hpp"
 #include "support/fake_platform.hpp"
 
 namespace zantrix {
@@ -16,23 +16,14 @@ class MoveSelection : public ::testing::Test {
  protected:
   void SetUp() override { new_turn(); }
   void new_turn() {
-    reset_game_state(game);
-    board_setup(game.board);
-    game.flow.best_score[Side::X] = 0;
-    game.flow.column_scanned[Side::X].fill(0);
+    board = Board{};
+    scores.fill(1.0);
   }
-  void place(const char* label, char mark) {
-    const auto k = static_cast<std::size_t>(*parse_cell_label(label));
-    game.board.board_cell[k] = mark;
-    if (row_of(static_cast<int>(k)) < 6) game.board.playable[k + 1] = ' ';
-  }
-  double& score(const char* label) { return game.tables.cell_score[Side::X][static_cast<std::size_t>(*parse_cell_label(label))]; }
+  void place(const char* label, Side side) { board.play(testing_support::cell(label), side); }
+  double& score(const char* label) { return scores[testing_support::cell(label)]; }
   std::string select() {
-    game.board.move_cell.clear();
-    game.flow.best_score[Side::X] = 0;
-    game.flow.column_scanned[Side::X].fill(0);
-    select_move(game, platform, Side::X);
-    return game.board.move_cell;
+    last = select_move(board, scores, platform);
+    return last ? last->cell.label() : "";
   }
   // The start column the next draw will give, without disturbing the platform's generator.
   int next_start_column() {
@@ -41,7 +32,9 @@ class MoveSelection : public ::testing::Test {
     probe.random() = platform.random();
     return random_choice(probe, kColumns);
   }
-  Game game;
+  Board board;
+  CellScores scores;
+  std::optional<Selection> last;
   FakePlatform platform;
 };
 
@@ -65,11 +58,13 @@ TEST_F(MoveSelection, TiesAreBrokenByTheStartColumn) {
 }
 
 TEST_F(MoveSelection, ThresholdFallsFromAnOccupiedMaximum) {
-  place("D1", 'X');
+  place("D1", Side::X);
   score("D1") = 81;  // an own piece: 1.0 plus its column weight
   const std::string cell = select();
-  EXPECT_TRUE(cell == "A1" || cell == "B1" || cell == "C1" || cell == "D2" || cell == "E1" || cell == "F1" || cell == "G1") << cell;
-  EXPECT_EQ(game.flow.best_score[Side::X], 0.0);  // lowered from 80 one step at a time
+  EXPECT_TRUE(cell == "A1" || cell == "B1" || cell == "C1" || cell == "D2" || cell == "E1" || cell == "F1" ||
+              cell == "G1")
+      << cell;
+  EXPECT_EQ(last->threshold, 0.0);  // lowered from 80 one step at a time
 }
 
 TEST_F(MoveSelection, OnlyTheStrictlyBestCandidateIsChosen) {
@@ -82,10 +77,10 @@ TEST_F(MoveSelection, OnlyTheStrictlyBestCandidateIsChosen) {
 }
 
 TEST_F(MoveSelection, AllScoresBelowZeroStartFromZero) {
-  for (double& s : game.tables.cell_score[Side::X]) s = -5;
+  for (double& s : scores) s = -5;
   score("G1") = 0;
   EXPECT_EQ(select(), "G1");
-  EXPECT_EQ(game.flow.best_score[Side::X], -1.0);
+  EXPECT_EQ(last->threshold, -1.0);
 }
 
 TEST_F(MoveSelection, UnplayableMaximumIsNeverChosen) {
@@ -103,7 +98,7 @@ TEST_F(MoveSelection, HandEditedScoresStillEnd) {
     double best;
   };
   const Case cases[]{
-      {"D3", 1e300, "B1", 2},                                   // descent of 1e300 steps
+      {"D3", 1e300, "B1", 2},                                  // descent of 1e300 steps
       {"D3", std::ldexp(1.0, 60), "C1", std::ldexp(1.0, 59)},  // a step of 1 changes nothing
       {"D3", inf, "E1", 3},
       {"D3", std::nan(""), "F1", 4},
@@ -114,16 +109,21 @@ TEST_F(MoveSelection, HandEditedScoresStillEnd) {
     new_turn();
     score(c.high_cell) = c.high;
     score(c.best_cell) = c.best;
-    EXPECT_EQ(select(), c.best_cell) << c.high << " threshold " << game.flow.best_score[Side::X];
+    EXPECT_EQ(select(), c.best_cell) << c.high << " threshold " << (last ? last->threshold : 0.0);
   }
   // Non-finite candidate scores: NaN ranks lowest, so a finite candidate wins.
   new_turn();
-  for (double& s : game.tables.cell_score[Side::X]) s = std::nan("");
+  for (double& s : scores) s = std::nan("");
   score("C1") = -1e9;
   EXPECT_EQ(select(), "C1");
   new_turn();
   score("A1") = inf;
   EXPECT_EQ(select(), "A1");
+}
+
+TEST_F(MoveSelection, NoCellOnAFullBoard) {
+  for (const Cell c : kAllCells) board.play(c, c.row() % 2 == 0 ? Side::X : Side::O);
+  EXPECT_EQ(select(), "");
 }
 
 }  // namespace

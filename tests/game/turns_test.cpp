@@ -1,144 +1,167 @@
+#include "game/status_lines.hpp"
+#include "game/turns.hpp"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
-#include "board/apply_move.hpp"
-#include "board/game_reset.hpp"
+#include "game/game_reset.hpp"
 #include "game/opening_draw.hpp"
+#include "game/play_move.hpp"
 #include "game/play_speed_delay.hpp"
-#include "game/turns.hpp"
+#include "support/boards.hpp"
 #include "support/fake_platform.hpp"
 
 namespace zantrix {
 namespace {
 
+using testing_support::cell;
+
 class Turns : public ::testing::Test {
  protected:
   void SetUp() override {
-    game.flow.play_speed = 1;
-    reset_game_state(game);
-    board_setup(game.board);
+    game.series.play_speed = 1;
+    reset_for_new_game(game);
   }
-  void move(const char* side, const char* cell) {
-    game.board.side = std::string(side);
-    game.board.move_cell = std::string(cell);
-    apply_move(game, platform);
-  }
+  void move(Side side, const char* label) { play_move(game, platform, cell(label), side); }
   Game game;
   FakePlatform platform;
 };
 
 TEST_F(Turns, ComputerStatusLineInTheFirstGame) {
-  game.flow.game_type = 2;
-  EXPECT_EQ(computer_turn(game, platform, Side::X), Step::computer_o);
+  game.series.game_type = GameType::computer_vs_computer;
+  EXPECT_EQ(computer_turn(game, platform, Side::X), Step::o_turn);
   // The status line stood on line 1 of the screen before the board was drawn.
   const std::string expected = "  LAST MOVE = () QJCOMPAI(X) THINKING!....GMS( 1 ) LAST(GM) \n";
   EXPECT_EQ(platform.transcript.substr(0, expected.size()), expected);
 }
 
 TEST_F(Turns, StatusLinesCarryTheLastMoveAndResult) {
-  game.flow.game_type = 3;
-  game.flow.games_played = 2;
-  game.flow.last_result = "(X)WIN!";
-  move("O", "D1");
+  game.series.game_type = GameType::random_o_vs_computer_x;
+  game.series.games_played = 2;
+  game.series.last_result = GameResult{Side::X};
+  move(Side::O, "D1");
   platform.transcript.clear();
   computer_turn(game, platform, Side::X);
-  EXPECT_EQ(platform.transcript.substr(0, 73), "  LAST MOVE = (D1O01) QJCOMPAI(X) THINKING!....GMS( 3 ) LAST(GM) (X)WIN!\n");
+  EXPECT_EQ(platform.transcript.substr(0, 73),
+            "  LAST MOVE = (D1O01) QJCOMPAI(X) THINKING!....GMS( 3 ) LAST(GM) (X)WIN!\n");
   platform.transcript.clear();
-  EXPECT_EQ(random_turn(game, platform), Step::computer_x);
-  EXPECT_EQ(platform.transcript.substr(0, 21), "  LAST MOVE = (" + game.board.move_cell_history[1] + "X02)");
+  EXPECT_EQ(random_turn(game, platform, Side::O), Step::x_turn);
+  EXPECT_EQ(platform.transcript.substr(0, 21), "  LAST MOVE = (" + game.board.moves()[1].label() + "X02)");
   EXPECT_NE(platform.transcript.find(") RANDOM(O) THINKING!......GMS( 3 ) LAST(GM) (X)WIN!\n"), std::string::npos);
 }
 
 TEST_F(Turns, OpeningDrawsComeFromTheModesList) {
   struct Case {
-    std::string mode;
+    OpeningMode mode;
     const char* taken;  // the opponent's first move, or nullptr
     std::set<std::string> allowed;
   };
   const Case cases[]{
-      {"", nullptr, {"C1", "D1", "E1"}},
-      {"R", nullptr, {"A1", "B1", "C1", "D1", "E1", "F1", "G1"}},
-      {"", "D1", {"C1", "E1", "D2"}},
-      {"R", "D1", {"A1", "B1", "C1", "E1", "F1", "G1", "D2"}},
-      {"", "A1", {"C1", "D1", "E1"}},
+      {OpeningMode::match, nullptr, {"C1", "D1", "E1"}},
+      {OpeningMode::risky, nullptr, {"A1", "B1", "C1", "D1", "E1", "F1", "G1"}},
+      {OpeningMode::match, "D1", {"C1", "E1", "D2"}},
+      {OpeningMode::risky, "D1", {"A1", "B1", "C1", "E1", "F1", "G1", "D2"}},
+      {OpeningMode::match, "A1", {"C1", "D1", "E1"}},
   };
   for (const Case& c : cases) {
     std::set<std::string> seen;
     for (int i = 0; i < 300; ++i) {
-      SetUp();
-      game.flow.opening_mode = c.mode;
-      if (c.taken) move("O", c.taken);
+      Board board;
+      if (c.taken) board.play(cell(c.taken), Side::O);
       platform.clock = i * (1 / 18.2);
-      game.board.move_cell.clear();
-      opening_draw(game, platform);
-      seen.insert(game.board.move_cell);
+      seen.insert(opening_draw(board, c.mode, platform).label());
     }
-    EXPECT_EQ(seen, c.allowed) << c.mode << " " << (c.taken ? c.taken : "-");
+    EXPECT_EQ(seen, c.allowed) << (c.mode == OpeningMode::risky ? "risky" : "match") << " "
+                               << (c.taken ? c.taken : "-");
   }
 }
 
 TEST_F(Turns, WinIsPlayedBeforeABlockWithoutScoring) {
-  game.flow.game_type = 2;
-  for (const char* cell : {"A1", "A2", "A3"}) move("X", cell);
-  for (const char* cell : {"B1", "B2", "B3"}) move("O", cell);
+  game.series.game_type = GameType::computer_vs_computer;
+  for (const char* label : {"A1", "A2", "A3", "C1", "D1", "E1", "C2", "D2", "E2"}) move(Side::X, label);
+  for (const char* label : {"B1", "B2", "B3"}) move(Side::O, label);
   computer_turn(game, platform, Side::O);
-  EXPECT_EQ(game.board.last_move_cell, "B4");
-  EXPECT_EQ(game.finder.can_win[Side::O], 1);
-  for (double s : game.tables.cell_score[Side::O]) EXPECT_EQ(s, 1.0);
+  EXPECT_EQ(last_move_text(game.board), "B4O13");
+  // Scoring would have flagged F1, under the gap F2 of X's row C2 D2 E2.
+  for (bool flag : game.avoid_flags[Side::O]) EXPECT_FALSE(flag);
+}
+
+TEST_F(Turns, TheTurnStartClearsOnlyTheSidesAvoidFlags) {
+  for (const Side side : {Side::X, Side::O}) {
+    for (const Side s : {Side::X, Side::O}) game.avoid_flags[s].fill(true);
+    EXPECT_FALSE(turn_start(game, side));
+    for (bool flag : game.avoid_flags[side]) EXPECT_FALSE(flag);
+    for (bool flag : game.avoid_flags[other(side)]) EXPECT_TRUE(flag);
+  }
 }
 
 TEST_F(Turns, FinishedGameEndsAtTheNextTurnStartWithoutPrinting) {
-  game.flow.game_type = 1;
-  game.board.o_has_four = 1;
-  for (Step step : {computer_turn(game, platform, Side::X), human_turn(game, platform, Side::O), random_turn(game, platform)})
+  game.series.game_type = GameType::human_o_vs_computer_x;
+  game.result = GameResult{Side::O};
+  game.avoid_flags[Side::X].fill(true);
+  for (Step step : {computer_turn(game, platform, Side::X), human_turn(game, platform, Side::O),
+                    random_turn(game, platform, Side::O)})
     EXPECT_EQ(step, Step::game_end);
   EXPECT_EQ(platform.transcript, "");
+  for (bool flag : game.avoid_flags[Side::X]) EXPECT_TRUE(flag);  // the log's next reader still sees them
 }
 
 TEST_F(Turns, SecondGameDispatchDrawsOnceAndHandsOverToNextFirstMover) {
-  game.flow.game_type = 2;
-  game.board.next_first_mover = "O";
-  EXPECT_EQ(game_start(game, platform), Step::computer_o);
+  game.series.game_type = GameType::computer_vs_computer;
+  game.series.next_first_mover = Side::O;
+  EXPECT_EQ(game_start(game, platform), Step::o_turn);
   EXPECT_EQ(platform.transcript.substr(0, 2), "\f\f");  // game start clear, then the drawing
   EXPECT_EQ(std::count(platform.transcript.begin(), platform.transcript.end(), '\f'), 2);
-  game.flow.game_type = 0;
+  game.series.game_type.reset();
   EXPECT_EQ(game_start(game, platform), Step::first_game_menu);
 }
 
-TEST_F(Turns, GameEndCountsAFourOnMove42AsAWin) {
-  game.flow.games_left = 2;
-  game.board.board_full = 1;
-  game.board.o_has_four = 1;
+TEST_F(Turns, TurnsGoToThePlayersOfTheGameType) {
+  struct Case {
+    GameType type;
+    PlayerKind x, o;
+  };
+  const Case cases[]{
+      {GameType::human_o_vs_computer_x, PlayerKind::computer, PlayerKind::human},
+      {GameType::computer_vs_computer, PlayerKind::computer, PlayerKind::computer},
+      {GameType::random_o_vs_computer_x, PlayerKind::computer, PlayerKind::random},
+      {GameType::human_vs_human, PlayerKind::human, PlayerKind::human},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(player_of(c.type, Side::X), c.x) << static_cast<int>(c.type);
+    EXPECT_EQ(player_of(c.type, Side::O), c.o) << static_cast<int>(c.type);
+  }
+}
+
+TEST_F(Turns, GameEndCountsTheResult) {
+  game.series.games_left = 2;
+  game.result = GameResult{Side::O};
   EXPECT_EQ(game_end(game, platform), Step::game_start);
-  EXPECT_EQ(game.flow.wins_o, 1);
-  EXPECT_EQ(game.flow.draws, 0);
-  EXPECT_EQ(game.flow.last_result, "(O)WIN!");
-  game.board.o_has_four = 0;
+  EXPECT_EQ(game.series.wins[Side::O], 1);
+  EXPECT_EQ(game.series.draws, 0);
+  EXPECT_EQ(result_text(game.series.last_result), "(O)WIN!");
+  game.result = GameResult{};
   EXPECT_EQ(game_end(game, platform), Step::series_end);
-  EXPECT_EQ(game.flow.draws, 1);
-  EXPECT_EQ(game.flow.last_result, "DRAW!");
-  EXPECT_EQ(game.flow.games_played, 2);
+  EXPECT_EQ(game.series.draws, 1);
+  EXPECT_EQ(result_text(game.series.last_result), "DRAW!");
+  EXPECT_EQ(game.series.games_played, 2);
 }
 
 TEST(PlaySpeedDelay, CountsEveryStep) {
   const std::pair<std::int64_t, std::int64_t> cases[]{{1, 2}, {0, 1}, {-7, 1}, {1000, 1001}};
   for (const auto& [speed, counter] : cases) {
-    FlowState flow;
     FakePlatform platform;
-    flow.play_speed = speed;
-    play_speed_delay(flow, platform);
-    EXPECT_EQ(flow.delay_counter, counter) << speed;
+    EXPECT_EQ(play_speed_delay(speed, platform), counter) << speed;
   }
 }
 
 TEST(PlaySpeedDelay, AHaltRequestEndsALongPause) {
-  FlowState flow;
   FakePlatform platform;
   platform.halt = true;
-  flow.play_speed = std::int64_t{1} << 24;
-  EXPECT_THROW(play_speed_delay(flow, platform), ProgramExit);
+  EXPECT_THROW(play_speed_delay(std::int64_t{1} << 24, platform), ProgramExit);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "learning/learn_file_reader.hpp"
+#include "learn_test_support.hpp"
+#include "learning/learn_files.hpp"
 #include "learning/learn_record.hpp"
-#include "learning/learned_scores.hpp"
 #include "learning/learned_record_writer.hpp"
 #include "learning/learned_totals.hpp"
-#include "learn_test_support.hpp"
+#include "support/boards.hpp"
 #include "support/fake_platform.hpp"
 
 namespace zantrix {
@@ -13,15 +13,16 @@ namespace {
 
 using learn_test::file_bytes;
 using learn_test::Line;
-using learn_test::play_moves;
+using testing_support::cell;
+using testing_support::played;
 
 TEST(LearnRecordLine, SampleLineIsFiftyFiveBytesAndTwoDigitScoresFiftySix) {
   std::string out;
-  append_learn_record_line(out, "##################XO######################", "C1", 3, 1);
+  append_learn_record_line(out, "##################XO######################", cell("C1"), 3, 1);
   EXPECT_EQ(out, "\"##################XO######################\",\"C1\",3,1\r\n");
   EXPECT_EQ(out.size(), 55u);
   out.clear();
-  append_learn_record_line(out, std::string(42, '#'), "G6", 61, 1);
+  append_learn_record_line(out, std::string(42, '#'), cell("G6"), 61, 1);
   EXPECT_EQ(out.size(), 56u);
   EXPECT_EQ(out.substr(50), "61,1\r\n");
 }
@@ -29,7 +30,7 @@ TEST(LearnRecordLine, SampleLineIsFiftyFiveBytesAndTwoDigitScoresFiftySix) {
 struct WonGame {
   const char* name;
   Side first;
-  std::vector<std::string> moves;
+  const char* moves;
   Side winner;
   Side table_file;  // the file whose lines the table gives; the other gets them exchanged
   std::vector<Line> lines;
@@ -39,7 +40,7 @@ const std::vector<WonGame>& won_games() {
   static const std::vector<WonGame> games{
       {"X first, X wins on move 7",
        Side::X,
-       {"D1", "D2", "C1", "C2", "E1", "F1", "B1"},
+       "D1 D2 C1 C2 E1 F1 B1",
        Side::X,
        Side::X,
        {{"############XO####XO####X#####O###########", "B1", 9},
@@ -53,7 +54,7 @@ const std::vector<WonGame>& won_games() {
         {"##################O#######################", "C1", 1}}},
       {"O first, X wins on move 8",
        Side::O,
-       {"A1", "D1", "B1", "D2", "C1", "D3", "A2", "D4"},
+       "A1 D1 B1 D2 C1 D3 A2 D4",
        Side::X,
        Side::X,
        {{"OO####O#####O#####XXX#####################", "D4", 10},
@@ -68,7 +69,7 @@ const std::vector<WonGame>& won_games() {
         {"O#########################################", "D1", 1}}},
       {"O first, O wins on move 7, X file",
        Side::O,
-       {"D1", "A1", "D2", "A2", "D3", "A3", "D4"},
+       "D1 A1 D2 A2 D3 A3 D4",
        Side::O,
        Side::X,
        {{"OOO###############XXX#####################", "D4", 9},
@@ -82,7 +83,7 @@ const std::vector<WonGame>& won_games() {
         {"##################O#######################", "D2", 1}}},
       {"X first, O wins on move 8, X file",
        Side::X,
-       {"A1", "D1", "A2", "D2", "B1", "D3", "B2", "D4"},
+       "A1 D1 A2 D2 B1 D3 B2 D4",
        Side::O,
        Side::X,
        {{"OO####OO##########XXX#####################", "D4", 10},
@@ -97,7 +98,7 @@ const std::vector<WonGame>& won_games() {
         {"O#########################################", "D1", 1}}},
       {"X first, O wins on move 8, O file",
        Side::X,
-       {"A1", "D1", "B1", "D2", "G1", "D3", "F1", "D4"},
+       "A1 D1 B1 D2 G1 D3 F1 D4",
        Side::O,
        Side::O,
        {{"X#####X###########OOO#########X#####X#####", "D4", 10},
@@ -112,7 +113,7 @@ const std::vector<WonGame>& won_games() {
         {"X#########################################", "D1", 1}}},
       {"O first, O wins on move 7, O file",
        Side::O,
-       {"D1", "A1", "D2", "B1", "D3", "G1", "D4"},
+       "D1 A1 D2 B1 D3 G1 D4",
        Side::O,
        Side::O,
        {{"X#####X###########OOO###############X#####", "D4", 9},
@@ -131,25 +132,22 @@ const std::vector<WonGame>& won_games() {
 TEST(LearnWonGame, WorkedExamplesReachBothFilesByteForByte) {
   for (const WonGame& g : won_games()) {
     FakePlatform platform;
-    Game game;
-    play_moves(game, g.first, g.moves);
-    learn_won_game(game, platform, g.winner);
+    FileProblemReports reports;
+    const Board game = played(g.moves, g.first);
+    learn_won_game(platform, reports, game, g.winner);
+    EXPECT_TRUE(platform.problems.empty()) << g.name;
     const auto& files = platform.file_store.files;
     EXPECT_EQ(files.at(learn_file_of(g.table_file)), file_bytes(g.lines)) << g.name;
     EXPECT_EQ(files.at(learn_file_of(other(g.table_file))), file_bytes(g.lines, true)) << g.name;
-    EXPECT_EQ(files.at(kLearnFileX).size(), g.moves.size() == 7 ? 495u : 551u) << g.name;
-    EXPECT_TRUE(platform.problems.empty()) << g.name;
-    EXPECT_EQ(game.learn.learn_count, 1);
-    EXPECT_EQ(game.learn.learn_score, 1);
+    EXPECT_EQ(files.at(kLearnFileX).size(), game.move_count() == 7 ? 495u : 551u) << g.name;
   }
 }
 
 TEST(LearnWonGame, SwappedFileShowsTheWinnerUnderItsOwnMark) {
   // X wins at F1; the O file's first line has X's pieces as O.
   FakePlatform platform;
-  Game game;
-  play_moves(game, Side::X, {"D1", "D2", "C1", "C2", "E1", "E2", "F1"});
-  learn_won_game(game, platform, Side::X);
+  FileProblemReports reports;
+  learn_won_game(platform, reports, played("D1 D2 C1 C2 E1 E2 F1"), Side::X);
   const std::string& o_file = platform.file_store.files.at(kLearnFileO);
   EXPECT_EQ(o_file.substr(0, 55), "\"############OX####OX####OX################\",\"F1\",9,1\r\n");
   EXPECT_EQ(o_file.substr(o_file.size() - 55), "\"##################X#######################\",\"C1\",1,1\r\n");
@@ -158,50 +156,39 @@ TEST(LearnWonGame, SwappedFileShowsTheWinnerUnderItsOwnMark) {
 TEST(LearnWonGame, LongestGamesWriteSixtyAndSixtyOneLines) {
   for (const auto& [n, bytes] : {std::pair{41, 3351u}, std::pair{42, 3407u}}) {
     FakePlatform platform;
-    Game game;
-    // Column by column; only the histories matter to the writers.
-    play_moves(game, Side::X, {});
-    std::string text(kCells, '#');
-    for (int k = 0; k < n; ++k) {
-      text[static_cast<std::size_t>(k)] = k % 2 ? 'O' : 'X';
-      game.board.board_text_history[static_cast<std::size_t>(k)] = text;
-      game.board.board_text_swapped_history[static_cast<std::size_t>(k)] = learn_test::swap_marks(text);
-      game.board.move_cell_history[static_cast<std::size_t>(k)] = cell_label(k);
-    }
-    game.board.move_count = n;
-    learn_won_game(game, platform, n % 2 ? Side::X : Side::O);
+    FileProblemReports reports;
+    // Column by column; the writers take the last move as the winning one.
+    Board game;
+    for (int k = 0; k < n; ++k) game.play(Cell(k), k % 2 ? Side::O : Side::X);
+    learn_won_game(platform, reports, game, n % 2 ? Side::X : Side::O);
     const std::string& x_file = platform.file_store.files.at(kLearnFileX);
     EXPECT_EQ(x_file.size(), bytes);
     EXPECT_EQ(platform.file_store.files.at(kLearnFileO).size(), bytes);
-    EXPECT_EQ(x_file.substr(45, 8), "\"" + cell_label(n - 1) + "\"," + std::to_string(n == 42 ? 61 : 60) + ",");
+    EXPECT_EQ(x_file.substr(45, 8), "\"" + Cell(n - 1).label() + "\"," + std::to_string(n == 42 ? 61 : 60) + ",");
   }
 }
 
-TEST(LearnWonGame, MoveCountOutsideTwoToFortyTwoCreatesEmptyFiles) {
-  for (std::int64_t n : {0, 1}) {
+TEST(LearnWonGame, FewerThanTwoMovesCreateEmptyFiles) {
+  for (const char* moves : {"", "D1"}) {
     FakePlatform platform;
-    Game game;
-    play_moves(game, Side::X, {});
-    game.board.move_count = n;
-    game.learn.learn_score = 77;
-    learn_won_game(game, platform, Side::X);
-    EXPECT_EQ(platform.file_store.files.at(kLearnFileX), "");
-    EXPECT_EQ(platform.file_store.files.at(kLearnFileO), "");
-    EXPECT_EQ(game.learn.learn_score, 77);
-    EXPECT_EQ(game.learn.learn_count, 1);
+    FileProblemReports reports;
+    learn_won_game(platform, reports, played(moves), Side::X);
+    EXPECT_EQ(platform.file_store.files.at(kLearnFileX), "") << '"' << moves << '"';
+    EXPECT_EQ(platform.file_store.files.at(kLearnFileO), "") << '"' << moves << '"';
   }
 }
 
 TEST(LearnWonGame, NewLinesFollowTheLastByteOfAnExistingFile) {
   FakePlatform platform;
+  FileProblemReports reports;
   platform.file_store.files[kLearnFileX] = "earlier,line-without-end";
-  Game game;
-  play_moves(game, Side::X, {"D1", "D2", "C1", "C2", "E1", "F1", "B1"});
-  learn_won_game(game, platform, Side::X);
-  learn_won_game(game, platform, Side::X);
+  const Board game = played("D1 D2 C1 C2 E1 F1 B1");
+  learn_won_game(platform, reports, game, Side::X);
+  learn_won_game(platform, reports, game, Side::X);
   const std::string once = file_bytes(won_games()[0].lines);
   EXPECT_EQ(platform.file_store.files.at(kLearnFileX), "earlier,line-without-end" + once + once);
-  EXPECT_EQ(platform.file_store.files.at(kLearnFileO), file_bytes(won_games()[0].lines, true) + file_bytes(won_games()[0].lines, true));
+  EXPECT_EQ(platform.file_store.files.at(kLearnFileO),
+            file_bytes(won_games()[0].lines, true) + file_bytes(won_games()[0].lines, true));
 }
 
 TEST(LearnWonGame, AFailedFirstFileLeavesTheSecondAloneAndIsReportedOnce) {
@@ -213,10 +200,10 @@ TEST(LearnWonGame, AFailedFirstFileLeavesTheSecondAloneAndIsReportedOnce) {
   for (const Case& c : {Case{Side::X, kLearnFileX, false, false}, Case{Side::O, kLearnFileX, false, false},
                         Case{Side::X, kLearnFileO, true, false}, Case{Side::O, kLearnFileO, true, false}}) {
     FakePlatform platform;
+    FileProblemReports reports;
     platform.file_store.failing.insert(c.failing);
-    Game game;
-    play_moves(game, Side::X, {"D1", "D2", "C1", "C2", "E1", "F1", "B1"});
-    learn_won_game(game, platform, c.winner);
+    const Board game = played("D1 D2 C1 C2 E1 F1 B1");
+    learn_won_game(platform, reports, game, c.winner);
     const auto& files = platform.file_store.files;
     EXPECT_EQ(files.count(kLearnFileX) != 0, c.x_written) << c.failing;
     EXPECT_EQ(files.count(kLearnFileO) != 0, c.o_written) << c.failing;
@@ -224,7 +211,7 @@ TEST(LearnWonGame, AFailedFirstFileLeavesTheSecondAloneAndIsReportedOnce) {
     EXPECT_NE(platform.problems[0].find(c.failing), std::string::npos) << platform.problems[0];
     // Once the file can be written again, the next won game is learned in full.
     platform.file_store.failing.clear();
-    learn_won_game(game, platform, c.winner);
+    learn_won_game(platform, reports, game, c.winner);
     EXPECT_EQ(files.at(kLearnFileO).size(), 495u);
     EXPECT_EQ(platform.problems.size(), 1u);
   }
@@ -240,19 +227,17 @@ TEST(LearnWonGame, ALinkTakesNoRecordAndIsReportedOncePerSeries) {
   for (const Case& c : {Case{kLearnFileX, false, false}, Case{kLearnFileO, true, false}}) {
     FakePlatform platform;
     platform.file_store.links.insert(c.link);
-    Game game;
+    const Board game = played("D1 D2 C1 C2 E1 F1 B1");
     for (int series = 1; series <= 2; ++series) {
-      for (const Side winner : {Side::X, Side::O, Side::X}) {
-        play_moves(game, Side::X, {"D1", "D2", "C1", "C2", "E1", "F1", "B1"});
-        learn_won_game(game, platform, winner);
-      }
+      FileProblemReports reports;  // a new series forgets every report
+      for (const Side winner : {Side::X, Side::O, Side::X}) learn_won_game(platform, reports, game, winner);
       const auto& files = platform.file_store.files;
       EXPECT_EQ(files.count(kLearnFileX) != 0, c.x_written) << c.link;
       EXPECT_EQ(files.count(kLearnFileO) != 0, c.o_written) << c.link;
       ASSERT_EQ(platform.problems.size(), static_cast<std::size_t>(series)) << c.link;
-      EXPECT_EQ(platform.problems.back(), std::string(c.link) + " is a symbolic link, which the game never follows; "
-                                                                "the game goes on without it.");
-      clear_all_variables(game);
+      EXPECT_EQ(platform.problems.back(), std::string(c.link) +
+                                              " is a symbolic link, which the game never follows; "
+                                              "the game goes on without it.");
     }
   }
 }
@@ -283,19 +268,18 @@ class ShortWritePlatform : public FakePlatform {
 
 TEST(LearnWonGame, AWriteFailingPartWayLeavesOnlyWholeRecords) {
   ShortWritePlatform platform;
+  FileProblemReports reports;
   platform.store.budget = 200;  // three whole lines and part of the fourth
-  Game game;
-  play_moves(game, Side::X, {"D1", "D2", "C1", "C2", "E1", "F1", "B1"});
-  learn_won_game(game, platform, Side::X);
-  EXPECT_EQ(platform.store.files.at(kLearnFileX), file_bytes({won_games()[0].lines.begin(), won_games()[0].lines.begin() + 3}));
+  const Board game = played("D1 D2 C1 C2 E1 F1 B1");
+  learn_won_game(platform, reports, game, Side::X);
+  EXPECT_EQ(platform.store.files.at(kLearnFileX),
+            file_bytes({won_games()[0].lines.begin(), won_games()[0].lines.begin() + 3}));
   EXPECT_EQ(platform.store.files.count(kLearnFileO), 0u);
   EXPECT_EQ(platform.problems.size(), 1u);
 
   platform.store.budget = 10000;
-  learn_won_game(game, platform, Side::X);
-  Game reading;
-  sum_learn_file(reading, platform, Side::X);
-  EXPECT_EQ(reading.learn.learn_total, 12);
+  learn_won_game(platform, reports, game, Side::X);
+  EXPECT_EQ(learned_total(platform, reports, Side::X), 12);
 }
 
 }  // namespace

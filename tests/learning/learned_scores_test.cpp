@@ -4,25 +4,28 @@
 #include <set>
 
 #include "learning/learned_scores.hpp"
+
+#include "board/board_text.hpp"
+#include "learning/learn_files.hpp"
 #include "learning/learned_record_writer.hpp"
 #include "learning/learned_totals.hpp"
-#include "learn_test_support.hpp"
+#include "support/boards.hpp"
 #include "support/fake_platform.hpp"
 
 namespace zantrix {
 namespace {
 
-using learn_test::play_moves;
-using learn_test::swap_marks;
+using testing_support::played;
 
 // X on D1 and C1, O on D2: the position the records below are matched against.
 class LearnedScores : public ::testing::Test {
  protected:
   void SetUp() override {
-    play_moves(game, Side::X, {"D1", "D2", "C1"});
-    for (Side s : {Side::X, Side::O}) game.tables.cell_score[s].fill(1.0);
+    board_ = played("D1 D2 C1");
+    for (Side s : {Side::X, Side::O}) scores[s].fill(1.0);
   }
-  std::string board() const { return game.board.board_text; }
+  std::string board() const { return board_.text().str(); }
+  void add(Side side) { add_learned_scores(platform, reports, board_, side, scores[side]); }
   static std::string line(const std::string& board, const std::string& cell, const std::string& score,
                           const std::string& count = "1") {
     return "\"" + board + "\",\"" + cell + "\"," + score + "," + count + "\r\n";
@@ -30,13 +33,15 @@ class LearnedScores : public ::testing::Test {
   // The cells whose score moved away from 1.0, with the amount added.
   std::map<std::string, double> added(Side side) const {
     std::map<std::string, double> out;
-    for (int k = 0; k < kCells; ++k)
-      if (game.tables.cell_score[side][static_cast<std::size_t>(k)] != 1.0)
-        out[cell_label(k)] = game.tables.cell_score[side][static_cast<std::size_t>(k)] - 1.0;
+    for (const Cell c : kAllCells)
+      if (scores[side][c] != 1.0) out[c.label()] = scores[side][c] - 1.0;
     return out;
   }
-  Game game;
+  Board board_;
+  PerSide<CellScores> scores;
   FakePlatform platform;
+  FileProblemReports reports;
+  MemoryFileStore& store = platform.file_store;
 };
 
 TEST_F(LearnedScores, AddsEveryMatchingRecordToItsCell) {
@@ -52,31 +57,34 @@ TEST_F(LearnedScores, AddsEveryMatchingRecordToItsCell) {
       {"duplicates add twice", line(b, "C4", "5") + line(b, "C4", "5"), {{"C4", 10}}},
       {"first and last cell", line(b, "A1", "3") + line(b, "G6", "4"), {{"A1", 3}, {"G6", 4}}},
       {"no cell label, later records still read",
-       line(b, "d1", "9") + line(b, "H1", "9") + line(b, "", "9") + line(b, "B1", "2"), {{"B1", 2}}},
+       line(b, "d1", "9") + line(b, "H1", "9") + line(b, "", "9") + line(b, "B1", "2"),
+       {{"B1", 2}}},
       {"other boards never match",
-       line(swap_marks(b), "A1", "9") + line(lower, "A1", "9") + line(b + "#", "A1", "9") + line(b.substr(1), "A1", "9"),
+       line(exchange_marks(b), "A1", "9") + line(lower, "A1", "9") + line(b + "#", "A1", "9") +
+           line(b.substr(1), "A1", "9"),
        {}},
       {"scores as read", line(b, "E2", "7.5") + line(b, "E2", "-3") + line(b, "E2", "abc"), {{"E2", 4.5}}},
       {"count is not used", line(b, "F1", "2", "99") + line(b, "F1", "2", "0"), {{"F1", 4}}},
       {"occupied cell still gains", line(b, "D1", "6") + line(b, "C1", "1"), {{"D1", 6}, {"C1", 1}}},
       {"record that cannot be read ends the reading",
-       line(b, "A2", "1") + line(b, "A2", "1e999") + line(b, "A2", "1"), {{"A2", 1}}},
+       line(b, "A2", "1") + line(b, "A2", "1e999") + line(b, "A2", "1"),
+       {{"A2", 1}}},
   };
   for (const auto& c : cases) {
     SetUp();
-    platform.file_store.files[kLearnFileX] = c.file;
-    apply_learned_scores(game, platform, Side::X);
+    store.files[kLearnFileX] = c.file;
+    add(Side::X);
     EXPECT_EQ(added(Side::X), c.expected) << c.name;
     EXPECT_TRUE(added(Side::O).empty()) << c.name;
   }
 }
 
 TEST_F(LearnedScores, MissingOrEmptyFileChangesNothingAndCreatesNothing) {
-  apply_learned_scores(game, platform, Side::X);
+  add(Side::X);
   EXPECT_TRUE(added(Side::X).empty());
-  EXPECT_TRUE(platform.file_store.files.empty());
-  platform.file_store.files[kLearnFileX] = "";
-  apply_learned_scores(game, platform, Side::X);
+  EXPECT_TRUE(store.files.empty());
+  store.files[kLearnFileX] = "";
+  add(Side::X);
   EXPECT_TRUE(added(Side::X).empty());
   EXPECT_TRUE(platform.problems.empty());
 }
@@ -91,7 +99,8 @@ TEST_F(LearnedScores, AnUnusableFileReadsAsEmptyAndIsReportedOncePerSeries) {
     const char* told;
   } cases[]{
       {"link", &MemoryFileStore::links, "is a symbolic link"},
-      {"unreadable", &MemoryFileStore::unreadable, "Cannot read ZNTRXB7X6DATA1.TXT; the game goes on as if it held no records."},
+      {"unreadable", &MemoryFileStore::unreadable,
+       "Cannot read ZNTRXB7X6DATA1.TXT; the game goes on as if it held no records."},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -101,16 +110,14 @@ TEST_F(LearnedScores, AnUnusableFileReadsAsEmptyAndIsReportedOncePerSeries) {
     (platform.file_store.*c.problem).insert(kLearnFileX);
     for (int series = 1; series <= 2; ++series) {
       for (int read = 0; read < 3; ++read) {
-        apply_learned_scores(game, platform, Side::X);
-        game.learn.learn_total = 99;
-        sum_learn_file(game, platform, Side::X);
-        EXPECT_EQ(game.learn.learn_total, 0) << c.name;
+        add(Side::X);
+        EXPECT_EQ(learned_total(platform, reports, Side::X), 0) << c.name;
       }
       EXPECT_TRUE(added(Side::X).empty()) << c.name;
       ASSERT_EQ(platform.problems.size(), static_cast<std::size_t>(series)) << c.name;
       EXPECT_NE(platform.problems.back().find(kLearnFileX), std::string::npos) << platform.problems.back();
       EXPECT_NE(platform.problems.back().find(c.told), std::string::npos) << platform.problems.back();
-      clear_all_variables(game);  // the next series
+      reports = FileProblemReports{};  // the next series
       SetUp();
     }
     EXPECT_EQ(platform.file_store.files.at(kLearnFileX), line(board(), "D1", "5", "4")) << c.name;
@@ -118,9 +125,9 @@ TEST_F(LearnedScores, AnUnusableFileReadsAsEmptyAndIsReportedOncePerSeries) {
 }
 
 TEST_F(LearnedScores, EachSideReadsItsOwnFileWithTheBoardAsPlayed) {
-  platform.file_store.files[kLearnFileX] = line(board(), "A1", "3");
-  platform.file_store.files[kLearnFileO] = line(board(), "B1", "4") + line(swap_marks(board()), "G1", "9");
-  apply_learned_scores(game, platform, Side::O);
+  store.files[kLearnFileX] = line(board(), "A1", "3");
+  store.files[kLearnFileO] = line(board(), "B1", "4") + line(exchange_marks(board()), "G1", "9");
+  add(Side::O);
   EXPECT_EQ(added(Side::O), (std::map<std::string, double>{{"B1", 4}}));
   EXPECT_TRUE(added(Side::X).empty());
 }
@@ -128,10 +135,9 @@ TEST_F(LearnedScores, EachSideReadsItsOwnFileWithTheBoardAsPlayed) {
 TEST_F(LearnedScores, AWonGameIsUsedAtTheNextMoveOfEitherSide) {
   // X wins on move 7 after D1, D2, C1, ...; in the position after D1 and D2, X's file holds
   // C1 with 3 and O's file holds the exchanged record of score 2 (the board as played).
-  play_moves(game, Side::X, {"D1", "D2", "C1", "C2", "E1", "F1", "B1"});
-  learn_won_game(game, platform, Side::X);
-  play_moves(game, Side::X, {"D1", "D2"});
-  for (Side s : {Side::X, Side::O}) apply_learned_scores(game, platform, s);
+  learn_won_game(platform, reports, played("D1 D2 C1 C2 E1 F1 B1"), Side::X);
+  board_ = played("D1 D2");
+  for (Side s : {Side::X, Side::O}) add(s);
   EXPECT_EQ(added(Side::X), (std::map<std::string, double>{{"C1", 3}}));
   EXPECT_EQ(added(Side::O), (std::map<std::string, double>{{"C1", 2}}));
 }

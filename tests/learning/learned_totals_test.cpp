@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "learning/learned_scores.hpp"
-#include "learning/learned_record_writer.hpp"
 #include "learning/learned_totals.hpp"
+
+#include "learning/learn_files.hpp"
 #include "support/fake_platform.hpp"
 
 namespace zantrix {
@@ -18,27 +18,23 @@ std::string records(std::initializer_list<const char*> counts) {
 
 std::int64_t total_of(const std::string& file) {
   FakePlatform platform;
+  FileProblemReports reports;
   platform.file_store.files[kLearnFileO] = file;
-  Game game;
-  game.learn.learn_total = 99;
-  sum_learn_file(game, platform, Side::O);
-  return game.learn.learn_total;
+  return learned_total(platform, reports, Side::O);
 }
 
-TEST(LearnedTotals, SeriesEndShowsTheSecondFilesTotal) {
+TEST(LearnedTotals, EachSideTotalsItsOwnFile) {
   FakePlatform platform;
-  Game game;
-  platform.file_store.files[kLearnFileX] = records({"1", "1", "1", "1", "1"});
-  platform.file_store.files[kLearnFileO] = records({"1", "1", "1"});
-  sum_learn_file(game, platform, Side::X);
-  EXPECT_EQ(game.learn.learn_total, 5);
-  sum_learn_file(game, platform, Side::O);
-  EXPECT_EQ(game.learn.learn_total, 3);
-  platform.file_store.files.erase(kLearnFileO);
-  sum_learn_file(game, platform, Side::X);
-  sum_learn_file(game, platform, Side::O);
-  EXPECT_EQ(game.learn.learn_total, 0);
-  EXPECT_EQ(platform.file_store.files.count(kLearnFileO), 0u);
+  FileProblemReports reports;
+  MemoryFileStore& store = platform.file_store;
+  store.files[kLearnFileX] = records({"1", "1", "1", "1", "1"});
+  store.files[kLearnFileO] = records({"1", "1", "1"});
+  EXPECT_EQ(learned_total(platform, reports, Side::X), 5);
+  EXPECT_EQ(learned_total(platform, reports, Side::O), 3);
+  store.files.erase(kLearnFileO);
+  EXPECT_EQ(learned_total(platform, reports, Side::O), 0);
+  EXPECT_EQ(store.files.count(kLearnFileO), 0u);
+  EXPECT_TRUE(platform.problems.empty());
 }
 
 TEST(LearnedTotals, CountsAreRoundedAtEveryRecord) {
@@ -51,9 +47,9 @@ TEST(LearnedTotals, CountsAreRoundedAtEveryRecord) {
       {records({"1.5", "1.5"}), 4},
       {records({"2.5"}), 2},
       {records({"3", "-1"}), 2},
-      {records({"1"}) + "x,y,z,1", 2},                     // a last line without its line end
-      {records({"1", "1"}) + "\"B\",\"A1\",5", 2},          // a cut last record
-      {records({"1", "1e400", "1"}), 1},                    // a count out of range ends the reading
+      {records({"1"}) + "x,y,z,1", 2},              // a last line without its line end
+      {records({"1", "1"}) + "\"B\",\"A1\",5", 2},  // a cut last record
+      {records({"1", "1e400", "1"}), 1},            // a count out of range ends the reading
       {records({"9e18", "9e18"}), std::numeric_limits<std::int64_t>::max()},
       {records({"-9e18", "-9e18"}), std::numeric_limits<std::int64_t>::min()},
       // The sum is taken in double precision: near the ends a step of 1 is lost.

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "logs/game_log.hpp"
+
+#include "board/board_drawing.hpp"
 #include "logs/log_fixture.hpp"
 
 namespace zantrix {
@@ -27,8 +29,9 @@ TEST_F(GameLog, FirstMoveSharesByColumn) {
     const char* other;
   };
   const std::vector<Column> columns{
-      {"A1", " 95.455", "  4.545"}, {"B1", " 97.619", "  2.381"}, {"C1", " 98.387", "  1.613"}, {"D1", " 98.780", "  1.220"},
-      {"E1", " 98.387", "  1.613"}, {"F1", " 97.619", "  2.381"}, {"G1", " 95.455", "  4.545"},
+      {"A1", " 95.455", "  4.545"}, {"B1", " 97.619", "  2.381"}, {"C1", " 98.387", "  1.613"},
+      {"D1", " 98.780", "  1.220"}, {"E1", " 98.387", "  1.613"}, {"F1", " 97.619", "  2.381"},
+      {"G1", " 95.455", "  4.545"},
   };
   for (const Column& c : columns) {
     for (const char* mover : {"O", "X"}) {
@@ -58,47 +61,33 @@ TEST_F(GameLog, ScriptedGameOneLinePerMoveEndingOnARoundingTie) {
   EXPECT_EQ(lines[0] + "\r\n", kWorkedExample);
   EXPECT_EQ(lines[8],
             " GAMEPLD = 1  :  MOVENUM =  9  :  MOVTYPN = O :  MOVMADE = C4 : (O)SCORE =  89.063 : (X)SCORE =  10.938");
-  EXPECT_EQ(game.logs.position_total[Side::O], 1311.0);
-  EXPECT_EQ(game.logs.position_total[Side::X], 161.0);
   for (std::size_t i = 0; i < moves.size(); ++i) {
-    const std::string head = " GAMEPLD = 1  :  MOVENUM =  " + std::to_string(i + 1) + "  :  MOVTYPN = " + moves[i].substr(0, 1) +
-                             " :  MOVMADE = " + moves[i].substr(1) + " : (O)SCORE = ";
+    const std::string head = " GAMEPLD = 1  :  MOVENUM =  " + std::to_string(i + 1) +
+                             "  :  MOVTYPN = " + moves[i].substr(0, 1) + " :  MOVMADE = " + moves[i].substr(1) +
+                             " : (O)SCORE = ";
     EXPECT_EQ(lines[i].substr(0, head.size()), head);
     EXPECT_EQ(lines[i].size(), 103u);
   }
 }
 
 TEST_F(GameLog, TwoDigitNumbersLengthenTheLine) {
-  game.flow.games_played = 9;
-  game.board.move_count = 12;
-  // Built strings, not literals: GCC 12 warns falsely (-Wrestrict) on the inlined literal assignment.
-  game.board.side = std::string{"X"};
-  game.board.move_cell = std::string{"A1"};
-  log_move(game, platform);
+  // Move 12, X on A1, in game 10.
+  const Board board = testing_support::played("B1 C1 D1 E1 F1 G1 B2 C2 D2 E2 F2 A1", Side::O);
+  PerSide<double> shares;
+  shares[Side::X] = shares[Side::O] = 50.0;
   const std::string line =
       " GAMEPLD = 10  :  MOVENUM =  12  :  MOVTYPN = X :  MOVMADE = A1 : (O)SCORE =  50.000 : (X)SCORE =  50.000\r\n";
-  EXPECT_EQ(file(kGameLogName), line);
+  EXPECT_EQ(move_log_line(10, board, shares), line);
   EXPECT_EQ(line.size(), 107u);
+  log_move(platform, game.file_problem_reports, 10, board, shares);
+  EXPECT_EQ(file(kGameLogName), line);
 }
 
-TEST_F(GameLog, ARedrawWritesNothing) {
+TEST_F(GameLog, ADrawingWritesNothing) {
   play("OD1");
-  const std::string before = file(kGameLogName);
-  game.board.side = "";
-  game.board.move_cell = "E1";
-  apply_move(game, platform);
-  EXPECT_EQ(file(kGameLogName), before);
-}
-
-TEST_F(GameLog, TheEvaluationReadsEachSidesAvoidFlagsAsTheyStand) {
-  // X on C1 and D1, O on C2: X 801 and O 61 with clear flags; an "N" on B1 left by X's last
-  // turn takes X down to 581. A flag of O's on B1 changes nothing.
-  game.tables.avoid_flag[Side::X][static_cast<std::size_t>(*parse_cell_label("B1"))] = true;
-  game.tables.avoid_flag[Side::O][static_cast<std::size_t>(*parse_cell_label("A1"))] = true;
-  play("XC1 OC2 XD1");
-  EXPECT_EQ(game.logs.position_total[Side::X], 581.0);
-  EXPECT_EQ(game.logs.position_total[Side::O], 61.0);
-  EXPECT_EQ(game.logs.position_total_sum, 642.0);
+  const auto before = platform.file_store.files;
+  draw_board(game.board, platform);
+  EXPECT_EQ(platform.file_store.files, before);
 }
 
 }  // namespace

@@ -31,9 +31,8 @@ std::string row_line(int row, const std::map<char, std::string>& filled = {}) {
 // The worked example: O wins game 1 in column D on move 7.
 TEST_F(LogFiles, BoardLogWorkedExampleByteForByte) {
   play("OD1 XE1 OD2 XE2 OD3 XE3 OD4");
-  ASSERT_EQ(game.board.o_has_four, 1);
-  ++game.flow.games_played;
-  log_final_board(game, platform);
+  ASSERT_EQ(game.result, GameResult{Side::O});
+  log_final_board(platform, game.file_problem_reports, 1, game.board);
 
   const std::vector<std::string> expected{
       " GAMEPLD = 1 ",
@@ -58,14 +57,12 @@ TEST_F(LogFiles, BoardLogWorkedExampleByteForByte) {
 TEST_F(LogFiles, FullBoardAndTwoDigitGameNumber) {
   // Columns alternate XXOOXX / OOXXOO in pairs, a draw, numbered column by column.
   const std::string first = "XXOOXX", second = "OOXXOO";
-  for (int k = 0; k < kCells; ++k) {
-    const int column = column_of(k);
-    game.board.board_cell[static_cast<std::size_t>(k)] = ((column / 2) % 2 == 0 ? first : second)[static_cast<std::size_t>(k % 6)];
-    game.board.cell_move_number[static_cast<std::size_t>(k)] =
-        std::string{static_cast<char>('0' + (k + 1) / 10), static_cast<char>('0' + (k + 1) % 10)};
+  Board board;
+  for (const Cell c : kAllCells) {
+    const char mark = ((c.column() / 2) % 2 == 0 ? first : second)[static_cast<std::size_t>(c.row() - 1)];
+    board.play(c, mark == 'X' ? Side::X : Side::O);
   }
-  game.flow.games_played = 10;
-  log_final_board(game, platform);
+  log_final_board(platform, game.file_problem_reports, 10, board);
   const std::vector<std::string> lines = lines_of(file(kBoardLogName));
   ASSERT_EQ(lines.size(), 13u);
   EXPECT_EQ(lines[0], " GAMEPLD = 10 ");
@@ -79,8 +76,8 @@ TEST_F(LogFiles, FullBoardAndTwoDigitGameNumber) {
 TEST_F(LogFiles, SeriesOfTwoGames) {
   file(kGameLogName) = "an old run's log\r\n";
   file(kBoardLogName) = "an old run's boards\r\n";
-  clear_game_log(game, platform);
-  clear_board_log(game, platform);
+  clear_game_log(platform, game.file_problem_reports);
+  clear_board_log(platform, game.file_problem_reports);
   EXPECT_EQ(file(kGameLogName), "");
   EXPECT_EQ(file(kBoardLogName), "");
 
@@ -110,18 +107,16 @@ TEST_F(LogFiles, SeriesOfTwoGames) {
 }
 
 TEST_F(LogFiles, MissingLogsAreCreated) {
-  clear_game_log(game, platform);
-  clear_board_log(game, platform);
+  clear_game_log(platform, game.file_problem_reports);
+  clear_board_log(platform, game.file_problem_reports);
   EXPECT_TRUE(has_file(kGameLogName));
   EXPECT_TRUE(has_file(kBoardLogName));
 
   platform.file_store.files.clear();
-  log_game_separator(game, platform);
-  log_board_separator(game, platform);
+  log_game_separator(platform, game.file_problem_reports);
+  log_board_separator(platform, game.file_problem_reports);
   EXPECT_EQ(file(kGameLogName), kGameSeparator + "\r\n");
   EXPECT_EQ(file(kBoardLogName), kBoardSeparator + "\r\n");
-  EXPECT_EQ(game.logs.game_log_name, kGameLogName);
-  EXPECT_EQ(game.logs.board_log_name, kBoardLogName);
 }
 
 // The folder refuses every write to the logs (read-only, a folder of that name, a full disk):
@@ -135,26 +130,22 @@ TEST_F(LogFiles, UnwritableLogsLeaveTheGameAndTheLearnedDataAlone) {
   platform.file_store.failing = {kGameLogName, kBoardLogName};
 
   const std::string moves = "OD1 XE1 OD2 XE2 OD3 XE3 OD4";
-  clear_game_log(game, platform);
-  clear_board_log(game, platform);
+  clear_game_log(platform, game.file_problem_reports);
+  clear_board_log(platform, game.file_problem_reports);
   play(moves);
   end_game();
 
   Game reference;
   FakePlatform working;
-  reference.flow.game_type = 4;
-  reset_game_state(reference);
-  board_setup(reference.board);
-  clear_game_log(reference, working);
-  clear_board_log(reference, working);
+  reset_for_new_game(reference);
+  clear_game_log(working, reference.file_problem_reports);
+  clear_board_log(working, reference.file_problem_reports);
   play_on(reference, working, moves);
 
-  EXPECT_EQ(game.board.board_text, reference.board.board_text);
-  EXPECT_EQ(game.board.move_count, 7);
-  EXPECT_EQ(game.board.o_has_four, 1);
-  EXPECT_EQ(game.board.human_o_moved, reference.board.human_o_moved);
-  EXPECT_EQ(game.board.window_text, reference.board.window_text);
-  EXPECT_EQ(game.logs.position_total, reference.logs.position_total);
+  EXPECT_EQ(game.board, reference.board);
+  EXPECT_EQ(game.board.move_count(), 7);
+  EXPECT_EQ(game.result, GameResult{Side::O});
+  EXPECT_EQ(game.avoid_flags, reference.avoid_flags);
   EXPECT_EQ(platform.transcript, working.transcript);
 
   EXPECT_EQ(file("ZNTRXB7X6DATA1.TXT"), learned_x);
@@ -191,21 +182,18 @@ namespace {
 
 // The series empties both logs before its first game; the per-game resets that follow must
 // not make a still-failing log report itself again.
-TEST(LogProblemReports, AFailingLogIsReportedOncePerSeriesNotPerGame) {
+TEST(FileProblemReports, AFailingLogIsReportedOncePerSeriesNotPerGame) {
   Game game;
   FakePlatform platform;
   platform.file_store.failing = {kGameLogName, kBoardLogName};
-  clear_game_log(game, platform);
-  clear_board_log(game, platform);
+  clear_game_log(platform, game.file_problem_reports);
+  clear_board_log(platform, game.file_problem_reports);
   for (int g = 0; g < 3; ++g) {
-    reset_game_state(game);
-    board_setup(game.board);
-    game.board.side = std::string{"X"};
-    game.board.move_cell = std::string{"A1"};
-    apply_move(game, platform);
-    log_final_board(game, platform);
-    log_game_separator(game, platform);
-    log_board_separator(game, platform);
+    reset_for_new_game(game);
+    play_move(game, platform, testing_support::cell("A1"), Side::X);
+    log_final_board(platform, game.file_problem_reports, g + 1, game.board);
+    log_game_separator(platform, game.file_problem_reports);
+    log_board_separator(platform, game.file_problem_reports);
   }
   EXPECT_EQ(platform.problems.size(), 2u);
 }

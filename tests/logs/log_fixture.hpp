@@ -6,46 +6,37 @@
 #include <string>
 #include <vector>
 
-#include "board/apply_move.hpp"
-#include "board/game_reset.hpp"
+#include "game/game_reset.hpp"
 #include "game/game_state.hpp"
+#include "game/play_move.hpp"
 #include "logs/log_files.hpp"
-#include "logs/log_state.hpp"
+#include "support/boards.hpp"
 #include "support/fake_platform.hpp"
 
 namespace zantrix {
 
-// A game of type 4 (human against human, so every avoid flag stays empty) on the in-memory
-// platform, started as a game start does.
+// A game where no computer plays, so every avoid flag stays clear, on the in-memory
+// platform; moves are made as the turns make them.
 class LogFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    game.flow.game_type = 4;
-    start_game();
-  }
+  void SetUp() override { start_game(); }
 
-  void start_game() {
-    reset_game_state(game);
-    board_setup(game.board);
-  }
+  void start_game() { reset_for_new_game(game); }
 
-  // Makes moves such as "OD1 XE1" through apply_move, as the turn loop does.
+  // Makes moves such as "OD1 XE1".
   static void play_on(Game& target, Platform& on, const std::string& moves) {
     std::istringstream in(moves);
-    for (std::string move; in >> move;) {
-      target.board.side = move.substr(0, 1);
-      target.board.move_cell = move.substr(1);
-      apply_move(target, on);
-    }
+    for (std::string move; in >> move;)
+      play_move(target, on, testing_support::cell(move.substr(1)), move[0] == 'X' ? Side::X : Side::O);
   }
   void play(const std::string& moves) { play_on(game, platform, moves); }
 
   // The game end's log writes, after the result has been counted.
   void end_game() {
-    ++game.flow.games_played;
-    log_final_board(game, platform);
-    log_game_separator(game, platform);
-    log_board_separator(game, platform);
+    ++game.series.games_played;
+    log_final_board(platform, game.file_problem_reports, game.series.games_played, game.board);
+    log_game_separator(platform, game.file_problem_reports);
+    log_board_separator(platform, game.file_problem_reports);
   }
 
   std::string& file(const char* name) { return platform.file_store.files[name]; }

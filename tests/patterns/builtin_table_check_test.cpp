@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "board/windows.hpp"
+#include "board/board_text.hpp"
+#include "board/lines.hpp"
 #include "patterns/builtin_game_list.hpp"
 #include "patterns/builtin_pattern_table.hpp"
 
@@ -36,7 +37,9 @@ struct TableFacts {
 bool x_first(const WonGame& g) { return g.size() % 2 == 1; }
 
 // Cell `upper` lies directly on cell `lower`, in the same column.
-bool directly_on(int upper, int lower) { return upper == lower + 1 && row_of(upper) != 1; }
+bool directly_on(Cell upper, Cell lower) { return upper.index() == lower.index() + 1 && upper.row() != 1; }
+
+std::size_t index_of(Cell c) { return static_cast<std::size_t>(c.index()); }
 
 const TableFacts& facts() {
   static const TableFacts f = [] {
@@ -48,7 +51,8 @@ const TableFacts& facts() {
         const std::size_t slot = i % 3;
         t.kind.push_back(slot == 0 ? Kind::P : slot == 2 ? Kind::Qx : x_first(g) ? Kind::Px : Kind::Q);
         const int m = static_cast<int>(g.size()) - 2 * static_cast<int>(i / 3);  // the move of X, 1-based
-        t.on_top.push_back(m >= 2 && directly_on(g[static_cast<std::size_t>(m - 1)], g[static_cast<std::size_t>(m - 2)]));
+        t.on_top.push_back(m >= 2 &&
+                           directly_on(g[static_cast<std::size_t>(m - 1)], g[static_cast<std::size_t>(m - 2)]));
       }
       t.table.insert(t.table.end(), rec.begin(), rec.end());
     }
@@ -57,22 +61,25 @@ const TableFacts& facts() {
   return f;
 }
 
-int pieces(const std::string& p) { return static_cast<int>(std::count_if(p.begin(), p.end(), [](char c) { return c != '#'; })); }
+int pieces(const std::string& p) {
+  return static_cast<int>(std::count_if(p.begin(), p.end(), [](char c) { return c != '#'; }));
+}
 
 bool four_in_a_row(const std::string& p) {
-  for (const Window& w : board_windows()) {
-    const char c = p[static_cast<std::size_t>(w.cells[0])];
+  for (const Line& line : kLines) {
+    const char c = p[index_of(line.cells[0])];
     if (c == '#') continue;
-    if (std::all_of(w.cells.begin(), w.cells.end(), [&](int k) { return p[static_cast<std::size_t>(k)] == c; })) return true;
+    if (std::all_of(line.cells.begin(), line.cells.end(), [&](Cell k) { return p[index_of(k)] == c; })) return true;
   }
   return false;
 }
 
-int lines_through(const std::string& p, int k) {
+int lines_through(const std::string& p, Cell k) {
   int n = 0;
-  for (const Window& w : board_windows()) {
-    if (std::find(w.cells.begin(), w.cells.end(), k) == w.cells.end()) continue;
-    if (std::all_of(w.cells.begin(), w.cells.end(), [&](int j) { return p[static_cast<std::size_t>(j)] == p[static_cast<std::size_t>(k)]; })) ++n;
+  for (const Line& line : kLines) {
+    if (std::find(line.cells.begin(), line.cells.end(), k) == line.cells.end()) continue;
+    if (std::all_of(line.cells.begin(), line.cells.end(), [&](Cell j) { return p[index_of(j)] == p[index_of(k)]; }))
+      ++n;
   }
   return n;
 }
@@ -80,11 +87,11 @@ int lines_through(const std::string& p, int k) {
 bool gravity(const std::string& p) {
   for (int c = 0; c < kColumns; ++c)
     for (int r = 2; r <= kRows; ++r)
-      if (p[static_cast<std::size_t>(cell_index(c, r))] != '#' && p[static_cast<std::size_t>(cell_index(c, r - 1))] == '#') return false;
+      if (p[index_of(Cell::at(c, r))] != '#' && p[index_of(Cell::at(c, r - 1))] == '#') return false;
   return true;
 }
 
-bool playable_in(const std::string& p, int k) { return k % 6 == 0 || p[static_cast<std::size_t>(k - 1)] != '#'; }
+bool playable_in(const std::string& p, Cell k) { return k.row() == 1 || p[index_of(k) - 1] != '#'; }
 
 // ---- invariants: these hold for every list the program may carry ----
 
@@ -95,19 +102,19 @@ TEST(BuiltinGameList, EveryLineIsALegalGameWonByXAtItsLastMove) {
     std::string board(kCells, '#');
     const std::size_t n = r.moves.size();
     for (std::size_t t = 0; t < n; ++t) {
-      const int k = r.moves[t];
-      board[static_cast<std::size_t>(k)] = ((t % 2 == 0) == x_first(r.moves)) ? 'X' : 'O';
+      const Cell k = r.moves[t];
+      board[index_of(k)] = ((t % 2 == 0) == x_first(r.moves)) ? 'X' : 'O';
       const bool completes = lines_through(board, k) > 0;
       ASSERT_EQ(completes, t + 1 == n) << format_won_game(r.moves) << " at move " << t + 1;
     }
-    ASSERT_EQ(board[static_cast<std::size_t>(r.moves.back())], 'X');
+    ASSERT_EQ(board[index_of(r.moves.back())], 'X');
   }
 }
 
 TEST(BuiltinGameList, EveryEntryKeepsTheTableInvariants) {
   const TableFacts& f = facts();
   for (const Record& r : f.records) {
-    std::set<std::pair<std::string, int>> pairs;
+    std::set<std::pair<std::string, Cell>> pairs;
     for (int i = 0; i < r.size; ++i) {
       const std::size_t at = r.first_entry + static_cast<std::size_t>(i);
       const PatternEntry& e = f.table[at];
@@ -122,7 +129,7 @@ TEST(BuiltinGameList, EveryEntryKeepsTheTableInvariants) {
       ASSERT_TRUE(n >= 1 && n <= 41);
       ASSERT_TRUE(n % 2 == 0 ? x == o : o == x + 1);
       ASSERT_EQ(e.weight, r.size - i);
-      ASSERT_EQ(e.pattern[static_cast<std::size_t>(e.target_cell)], '#');
+      ASSERT_EQ(e.pattern[index_of(e.target_cell)], '#');
       const bool as_played = f.kind[at] == Kind::P || f.kind[at] == Kind::Q;
       ASSERT_EQ(e.weight, n % 2 == 1 ? (3 * n - 1) / 2 : as_played ? 3 * n / 2 : 3 * n / 2 - 1);
       const bool taken_back = f.kind[at] == Kind::Q || f.kind[at] == Kind::Qx;
@@ -130,7 +137,7 @@ TEST(BuiltinGameList, EveryEntryKeepsTheTableInvariants) {
         ASSERT_FALSE(taken_back && f.on_top[at]);
       } else {
         ASSERT_TRUE(taken_back && f.on_top[at]);
-        ASSERT_TRUE(playable_in(e.pattern, e.target_cell - 1));  // exactly one cell too high
+        ASSERT_TRUE(playable_in(e.pattern, Cell(e.target_cell.index() - 1)));  // exactly one cell too high
       }
       ASSERT_TRUE(pairs.insert({e.pattern, e.target_cell}).second) << "pair twice in one record";
     }
@@ -142,7 +149,7 @@ TEST(BuiltinGameList, EveryEntryKeepsTheTableInvariants) {
 
 // Even patterns stand with their exchange, cell for cell and entry for entry; odd ones never.
 TEST(BuiltinGameList, EvenPatternsPairWithTheirExchange) {
-  std::map<std::pair<std::string, int>, Count> per_pair;
+  std::map<std::pair<std::string, Cell>, Count> per_pair;
   for (const PatternEntry& e : facts().table) ++per_pair[{e.pattern, e.target_cell}];
   std::set<std::string> patterns;
   for (const auto& [pair, count] : per_pair) patterns.insert(pair.first);

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "board/cell.hpp"
 #include "patterns/game_record.hpp"
+
+#include "board/board_text.hpp"
+#include "board/won_game_record.hpp"
 
 namespace zantrix {
 namespace {
@@ -21,7 +23,13 @@ struct Row {
   int weight;
 };
 
-PatternEntry entry(const Row& r) { return {r.pattern, *parse_cell_label(r.target), r.weight}; }
+PatternEntry entry(const Row& r) { return {r.pattern, *Cell::parse(r.target), r.weight}; }
+
+WonGame cells_of(std::initializer_list<int> indexes) {
+  WonGame moves;
+  for (int k : indexes) moves.push_back(Cell(k));
+  return moves;
+}
 
 TEST(GameRecord, SevenMoveGameBegunByXExpandsToNineEntries) {
   const std::vector<Row> expected{
@@ -37,8 +45,7 @@ TEST(GameRecord, SevenMoveGameBegunByXExpandsToNineEntries) {
 }
 
 TEST(GameRecord, SixteenMoveGameBegunByOUsesTheTakenBackPosition) {
-  const std::vector<PatternEntry> record =
-      expand_game_record(game("D1 D2 F1 E1 C1 A1 F2 F3 B1 B2 C2 C3 E2 E3 D3 D4"));
+  const std::vector<PatternEntry> record = expand_game_record(game("D1 D2 F1 E1 C1 A1 F2 F3 B1 B2 C2 C3 E2 E3 D3 D4"));
   ASSERT_EQ(record.size(), 22u);
   const std::vector<Row> head{
       {"X#####OX####OOX###OXO###XOX###OOX#########", "D4", 22},
@@ -82,7 +89,7 @@ TEST(GameRecord, RecordSizeAndTopWeightFollowTheLength) {
     int entries;
   };
   for (const Case c : {Case{7, 9}, Case{13, 18}, Case{15, 21}, Case{16, 22}, Case{41, 60}, Case{42, 61}})
-    EXPECT_EQ(game_record_size(c.moves), c.entries) << c.moves;
+    EXPECT_EQ(won_game_record_size(c.moves), c.entries) << c.moves;
   // A 42-move game begun by O: 61 entries, the last holding X's first piece as O.
   const WonGame full = game(
       "A1 A2 A3 A4 A5 A6 C1 C2 C3 C4 C5 C6 E1 E2 E3 E4 E5 E6 G1 G2 G3 G4 G5 G6 B1 B2 B3 B4 B5 B6 D1 D2 D3 D4 D5 D6 "
@@ -90,24 +97,26 @@ TEST(GameRecord, RecordSizeAndTopWeightFollowTheLength) {
   const std::vector<PatternEntry> record = expand_game_record(full);
   ASSERT_EQ(record.size(), 61u);
   EXPECT_EQ(record.front().weight, 61);
-  EXPECT_EQ(record.back(), (PatternEntry{"O#########################################", *parse_cell_label("A2"), 1}));
+  EXPECT_EQ(record.back(), (PatternEntry{"O#########################################", *Cell::parse("A2"), 1}));
 }
 
 TEST(GameRecord, ParseRejectsAnythingButALegalSequence) {
   for (std::string_view bad : {
-           "",                          // no moves
-           "A1 F1 C1 F2 B1 F3",         // six moves
-           "A1 F1 C1 F2 B1 F3 D2",      // D2 above an empty D1
-           "A1 A1 C1 F2 B1 F3 D1",      // a cell taken twice
-           "A1 F1 C1 F2 B1 F3 d1",      // lower case
-           "A1 F1 C1 F2 B1 F3 H1",      // no such column
-           "A1  F1 C1 F2 B1 F3 D1",     // two spaces
-           "A1 F1 C1 F2 B1 F3 D1 ",     // trailing space
-           "A1,F1,C1,F2,B1,F3,D1",      // other separator
+           "",                       // no moves
+           "A1 F1 C1 F2 B1 F3",      // six moves
+           "A1 F1 C1 F2 B1 F3 D2",   // D2 above an empty D1
+           "A1 A1 C1 F2 B1 F3 D1",   // a cell taken twice
+           "A1 F1 C1 F2 B1 F3 d1",   // lower case
+           "A1 F1 C1 F2 B1 F3 H1",   // no such column
+           "A1  F1 C1 F2 B1 F3 D1",  // two spaces
+           "A1 F1 C1 F2 B1 F3 D1 ",  // trailing space
+           "A1,F1,C1,F2,B1,F3,D1",   // other separator
+           "A1 A2 A3 A4 A5 A6 B1 B2 B3 B4 B5 B6 C1 C2 C3 C4 C5 C6 D1 D2 D3 D4 D5 D6 E1 E2 E3 E4 E5 E6 F1 F2 F3 F4 "
+           "F5 F6 G1 G2 G3 G4 G5 G6 A1",  // a 43rd move
        })
     EXPECT_FALSE(parse_won_game(bad).has_value()) << '"' << bad << '"';
-  EXPECT_EQ(parse_won_game("A1 F1 C1 F2 B1 F3 D1\r"), (WonGame{0, 30, 12, 31, 6, 32, 18}));
-  EXPECT_EQ(format_won_game(WonGame{0, 30, 12, 31, 6, 32, 18}), "A1 F1 C1 F2 B1 F3 D1");
+  EXPECT_EQ(parse_won_game("A1 F1 C1 F2 B1 F3 D1\r"), cells_of({0, 30, 12, 31, 6, 32, 18}));
+  EXPECT_EQ(format_won_game(cells_of({0, 30, 12, 31, 6, 32, 18})), "A1 F1 C1 F2 B1 F3 D1");
 }
 
 }  // namespace

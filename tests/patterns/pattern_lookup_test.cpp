@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "board/game_reset.hpp"
-#include "game/game_state.hpp"
+#include "board/board_text.hpp"
 #include "patterns/builtin_pattern_table.hpp"
 #include "patterns/builtin_patterns.hpp"
 #include "patterns/position_key.hpp"
+#include "support/boards.hpp"
 
 namespace zantrix {
 namespace {
@@ -18,7 +18,7 @@ constexpr const char* kLargestSumExchanged = "O#####X#####XXO###XOX###O#########
 
 PatternSums sums_of(std::initializer_list<std::pair<const char*, int>> cells) {
   PatternSums s{};
-  for (const auto& [label, sum] : cells) s[static_cast<std::size_t>(*parse_cell_label(label))] = sum;
+  for (const auto& [label, sum] : cells) s[*Cell::parse(label)] = sum;
   return s;
 }
 
@@ -27,7 +27,7 @@ PatternSums scan(std::span<const PatternEntry> table, Side side, const std::stri
   PatternSums s{};
   for (const PatternEntry& e : table) {
     const std::string pattern = side == Side::X ? e.pattern : exchange_marks(e.pattern);
-    if (pattern == board) s[static_cast<std::size_t>(e.target_cell)] += e.weight;
+    if (pattern == board) s[e.target_cell] += e.weight;
   }
   return s;
 }
@@ -41,7 +41,7 @@ TEST(PositionKey, OnlyGravityPositionsOfTheThreeMarksHaveKeys) {
   EXPECT_FALSE(position_key("##################o#######################").has_value());
   EXPECT_FALSE(position_key("##################.#######################").has_value());
   EXPECT_FALSE(position_key("###################X######################").has_value());  // D2 over empty D1
-  EXPECT_EQ(position_key(kLargestSum, true), position_key(kLargestSumExchanged));
+  EXPECT_EQ(position_key(kLargestSum, Marks::exchanged), position_key(kLargestSumExchanged));
   EXPECT_NE(position_key(kLargestSum), position_key(kLargestSumExchanged));
 }
 
@@ -51,13 +51,15 @@ TEST(PatternIndex, SumsEqualTheInOrderScan) {
   const std::string a = "##################O#######################";
   const std::string b = "############X#####O#######################";
   const std::vector<PatternEntry> table{
-      {a, 6, 1}, {a, 12, 1}, {a, 12, 1}, {b, 13, 3}, {exchange_marks(b), 13, 2}, {b, 13, 2}, {a, 19, 1},
+      {a, Cell(6), 1},  {a, Cell(12), 1}, {a, Cell(12), 1}, {b, Cell(13), 3}, {exchange_marks(b), Cell(13), 2},
+      {b, Cell(13), 2}, {a, Cell(19), 1},
   };
   const PatternIndex index = build_pattern_index(table);
   EXPECT_EQ(index.key_count, 3u);
   for (const std::string& board : {a, b, exchange_marks(a), exchange_marks(b), std::string(42, '#')})
     for (Side side : {Side::X, Side::O}) {
-      const PatternSums got = lookup_pattern_sums(index, *position_key(board, side == Side::O));
+      const PatternSums got =
+          lookup_pattern_sums(index, *position_key(board, side == Side::X ? Marks::as_played : Marks::exchanged));
       EXPECT_EQ(got, scan(table, side, board)) << board << " side " << mark_of(side);
     }
   EXPECT_EQ(lookup_pattern_sums(index, *position_key(b)), sums_of({{"C2", 5}}));
@@ -73,10 +75,10 @@ TEST(BuiltinPatternSums, LargestSumBoardOnEachSide) {
 
 TEST(BuiltinPatternSums, BoardsThatMatchNothing) {
   for (const std::string& board : {
-           std::string(42, '#'),                             // every pattern holds a piece
-           std::string{},                                    // before the first game
-           std::string(41, '#'),                             // too short
-           std::string(kLargestSum) + "#",                   // too long
+           std::string(42, '#'),                                       // every pattern holds a piece
+           std::string{},                                              // before the first game
+           std::string(41, '#'),                                       // too short
+           std::string(kLargestSum) + "#",                             // too long
            std::string("X#####o#####OOX###OXO###X#################"),  // lower case
            std::string("############X###########X#################"),  // more X than O
        })
@@ -89,7 +91,7 @@ TEST(BuiltinPatternSums, BoardsThatMatchNothing) {
 TEST(BuiltinPatternSums, IndexAgreesWithTheTableForEveryPattern) {
   const std::vector<PatternEntry> table = builtin_pattern_table();
   std::map<std::string, PatternSums> by_pattern;
-  for (const PatternEntry& e : table) by_pattern[e.pattern][static_cast<std::size_t>(e.target_cell)] += e.weight;
+  for (const PatternEntry& e : table) by_pattern[e.pattern][e.target_cell] += e.weight;
   EXPECT_EQ(builtin_pattern_index().key_count, by_pattern.size());
   for (const auto& [pattern, sums] : by_pattern) {
     ASSERT_EQ(builtin_pattern_sums(Side::X, pattern), sums) << pattern;
@@ -97,29 +99,34 @@ TEST(BuiltinPatternSums, IndexAgreesWithTheTableForEveryPattern) {
   }
 }
 
-TEST(ScoreBuiltinPatterns, AddsTheSumsToTheSideOnly) {
-  Game game;
-  game.board.board_text = kLargestSum;
-  for (Side side : {Side::X, Side::O}) game.tables.cell_score[side].fill(1.0);
-  game.tables.cell_score[Side::X][0] = -1999.0;  // earlier scorers' additions stay
-  score_builtin_patterns(game.board, game.tables, Side::X);
-  CellScores expected_x;
-  expected_x.fill(1.0);
-  expected_x[0] = -1999.0;
-  expected_x[static_cast<std::size_t>(*parse_cell_label("D4"))] += 702;
-  expected_x[static_cast<std::size_t>(*parse_cell_label("B2"))] += 247;
-  EXPECT_EQ(game.tables.cell_score[Side::X], expected_x);
-  CellScores ones;
-  ones.fill(1.0);
-  EXPECT_EQ(game.tables.cell_score[Side::O], ones);
+TEST(ScoreBuiltinPatterns, AddsTheSumsOfTheBoardAsTheSideReadsIt) {
+  // The largest-sum position and its exchange, played out; the same moves with the sides
+  // exchanged give the exchanged text.
+  const Board board = testing_support::played("C1 A1 C2 C3 D1 D2 D3 E1 B1", Side::O);
+  ASSERT_EQ(board.text().str(), kLargestSum);
+  const Board exchanged = testing_support::swapped(board);
+  ASSERT_EQ(exchanged.text().str(), kLargestSumExchanged);
 
-  score_builtin_patterns(game.board, game.tables, Side::O);  // O reads the board as placed
-  EXPECT_EQ(game.tables.cell_score[Side::O], ones);
-  game.board.board_text = kLargestSumExchanged;
-  score_builtin_patterns(game.board, game.tables, Side::O);
-  ones[static_cast<std::size_t>(*parse_cell_label("D4"))] += 702;
-  ones[static_cast<std::size_t>(*parse_cell_label("B2"))] += 247;
-  EXPECT_EQ(game.tables.cell_score[Side::O], ones);
+  CellScores x;
+  x.fill(1.0);
+  x[Cell(0)] = -1999.0;  // earlier scorers' additions stay
+  add_builtin_pattern_scores(board, Side::X, x);
+  CellScores expected;
+  expected.fill(1.0);
+  expected[Cell(0)] = -1999.0;
+  expected[*Cell::parse("D4")] += 702;
+  expected[*Cell::parse("B2")] += 247;
+  EXPECT_EQ(x, expected);
+
+  CellScores o;
+  o.fill(1.0);
+  CellScores ones = o;
+  add_builtin_pattern_scores(board, Side::O, o);  // O reads the board with X and O exchanged
+  EXPECT_EQ(o, ones);
+  add_builtin_pattern_scores(exchanged, Side::O, o);
+  ones[*Cell::parse("D4")] += 702;
+  ones[*Cell::parse("B2")] += 247;
+  EXPECT_EQ(o, ones);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/fake_platform.hpp"
 #include "platform/screen_grid.hpp"
+#include "support/fake_platform.hpp"
 
 namespace zantrix {
 namespace {
@@ -18,12 +18,9 @@ TEST(Screen, FitStartsANewLineOnlyWhenThePieceWouldPassColumn80) {
     bool new_line;
   };
   const std::vector<Case> cases{
-      {0, 81, false},  // column 1 never moves, however long the piece
-      {10, 70, false},  // last character in column 80
-      {10, 71, true},
-      {79, 1, false},
-      {79, 2, true},
-      {80, 1, true},  // cursor waiting past column 80
+      {0, 81, false},                                                 // column 1 never moves, however long the piece
+      {10, 70, false},                                                // last character in column 80
+      {10, 71, true},  {79, 1, false}, {79, 2, true}, {80, 1, true},  // cursor waiting past column 80
       {80, 0, false},
   };
   for (const Case& c : cases) {
@@ -89,15 +86,6 @@ TEST(Screen, BannerLineAfterTab90StartsInColumn10) {
   p.screen_print("             { THE Veltro ZANTRIX PROGRAM V(7X6) }  ", true);
   EXPECT_EQ(p.screen.row_text(1).find('{'), 22u);  // column 23
   EXPECT_EQ(p.screen.row(), 2);
-}
-
-TEST(Screen, WholeNumbersPrintWithSignColumnAndTrailingBlank) {
-  EXPECT_EQ(format_screen_number(0), " 0 ");
-  EXPECT_EQ(format_screen_number(1), " 1 ");
-  EXPECT_EQ(format_screen_number(-5), "-5 ");
-  EXPECT_EQ(format_screen_number(1234), " 1234 ");
-  EXPECT_EQ(format_screen_number(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808 ");
-  EXPECT_EQ(format_screen_number(std::numeric_limits<std::int64_t>::max()), " 9223372036854775807 ");
 }
 
 TEST(Screen, TextPastRow30ScrollsUp) {

@@ -4,15 +4,16 @@
 #include <random>
 #include <sstream>
 
-#include "board/windows.hpp"
 #include "player/open_lines.hpp"
-#include "support/scoring_fixtures.hpp"
 #include "player/window_bonus.hpp"
+#include "support/scoring_fixtures.hpp"
 
 namespace zantrix {
 namespace {
 
 using namespace testing_player;
+using testing_support::from_columns;
+using testing_support::stacked;
 using Gains = std::map<std::string, double>;
 
 struct BonusCase {
@@ -24,13 +25,9 @@ struct BonusCase {
 };
 
 Gains bonus_gains(const BonusCase& c) {
-  BoardState board = board_with(c.x, c.o);
-  TurnTables tables = fresh_tables();
-  std::istringstream in{c.flagged};
-  for (std::string label; in >> label;) tables.avoid_flag[c.side][at(label)] = true;
-  add_window_bonus(board, tables, c.side);
-  EXPECT_EQ(gains(tables.cell_score[other(c.side)]), Gains{}) << "the other side's scores stay";
-  return gains(tables.cell_score[c.side]);
+  CellScores scores = fresh_scores();
+  add_window_bonus(stacked(c.x, c.o), c.side, flags_on(c.flagged), scores);
+  return gains(scores);
 }
 
 TEST(WindowBonus, WorkedExamplesForBothSides) {
@@ -68,93 +65,72 @@ TEST(WindowBonus, WorkedExamplesForBothSides) {
        "C1 B2 C2 D2",
        "E1",
        O,
-       {{"E2", 420}, {"F2", 110}, {"C3", 110}, {"C4", 110}, {"E3", 110}, {"F4", 110}, {"G1", 100}, {"A3", 100}, {"A4", 100}}},
+       {{"E2", 420},
+        {"F2", 110},
+        {"C3", 110},
+        {"C4", 110},
+        {"E3", 110},
+        {"F4", 110},
+        {"G1", 100},
+        {"A3", 100},
+        {"A4", 100}}},
   };
   for (const BonusCase& c : cases)
-    EXPECT_EQ(bonus_gains(c), c.expected) << "X: " << c.x << " O: " << c.o << " flagged: " << c.flagged << " side "
-                                          << mark_of(c.side);
-}
-
-TEST(WindowBonus, OnlyTheScoredSidesFlagsCount) {
-  BoardState board = board_with("C1 D1", "");
-  TurnTables tables = fresh_tables();
-  tables.avoid_flag[Side::X][at("B1")] = true;
-  add_window_bonus(board, tables, Side::O);
-  EXPECT_EQ(tables.cell_score[Side::O][at("B1")], 201.0);
+    EXPECT_EQ(bonus_gains(c), c.expected)
+        << "X: " << c.x << " O: " << c.o << " flagged: " << c.flagged << " side " << mark_of(c.side);
 }
 
 TEST(WindowBonus, CrowdedBoardWithOneFlaggedCell) {
-  BoardState board = board_from_columns({"XOOXO", "OXOXOX", "OOXXXO", "XX", "OOXXXO", "OXOXOX", "XOOXO"});
-  TurnTables tables = fresh_tables();
-  tables.avoid_flag[Side::X][at("D3")] = true;
-  add_window_bonus(board, tables, Side::X);
-  EXPECT_EQ(gains(tables.cell_score[Side::X]), (Gains{{"D4", 3210}}));
+  CellScores scores = fresh_scores();
+  add_window_bonus(from_columns({"XOOXO", "OXOXOX", "OOXXXO", "XX", "OOXXXO", "OXOXOX", "XOOXO"}), Side::X,
+                   flags_on("D3"), scores);
+  EXPECT_EQ(gains(scores), (Gains{{"D4", 3210}}));
 }
 
-TEST(WindowBonus, AddsToWhatIsThereAndRebuildsTheWindowsFirst) {
-  BoardState board = board_with("C1 D1", "");
-  build_windows(board);
-  board.board_cell[at("E1")] = 'X';  // the window texts are now stale
-  TurnTables tables = fresh_tables();
-  tables.cell_score[Side::X][at("B1")] = -999.0;
-  add_window_bonus(board, tables, Side::X);
-  add_window_bonus(board, tables, Side::X);
-  EXPECT_EQ(tables.cell_score[Side::X][at("B1")], -999.0 + 2 * 420);
-  EXPECT_EQ(tables.cell_score[Side::X][at("E1")], 1.0);
-  EXPECT_EQ(board.window_text[41], " XXX");  // B1 to E1
+TEST(WindowBonus, AddsToWhatIsThere) {
+  const Board board = stacked("C1 D1 E1", "");
+  CellScores scores = fresh_scores();
+  scores[cell("B1")] = -999.0;
+  add_window_bonus(board, Side::X, AvoidFlags{}, scores);
+  add_window_bonus(board, Side::X, AvoidFlags{}, scores);
+  EXPECT_EQ(scores[cell("B1")], -999.0 + 2 * 420);
+  EXPECT_EQ(scores[cell("E1")], 1.0);
 }
 
-// The bonus seen window by window: two pieces of one side and two blanks pay each unflagged
-// blank, three and one blank pay the blank. Checked against the cell-by-cell scorer on many
-// random boards and flags.
-TEST(WindowBonus, MatchesTheWindowByWindowRuleOnRandomBoards) {
+// The bonus seen line by line: two stones of one side and two empty cells pay each
+// unflagged empty cell, three and one empty cell pay that cell. Checked against the scorer
+// on many random games and flags.
+TEST(WindowBonus, MatchesTheLineByLineRuleOnRandomGames) {
   std::mt19937 rng(20240601);
   std::bernoulli_distribution flag(0.15);
   for (int round = 0; round < 300; ++round) {
-    BoardState board = random_board(rng);
-    TurnTables tables = fresh_tables();
-    for (Side s : {Side::X, Side::O})
-      for (bool& f : tables.avoid_flag[s]) f = flag(rng);
+    const Board board = testing_support::random_game(rng, static_cast<int>(rng() % 43));
     for (Side s : {Side::X, Side::O}) {
-      CellScores expected;
-      expected.fill(1.0);
-      for (const Window& w : board_windows()) {
+      AvoidFlags avoid{};
+      for (bool& f : avoid) f = flag(rng);
+      CellScores expected = fresh_scores();
+      for (const Line& line : kLines) {
         int xs = 0, os = 0;
-        for (int k : w.cells) {
-          xs += board.board_cell[static_cast<std::size_t>(k)] == 'X';
-          os += board.board_cell[static_cast<std::size_t>(k)] == 'O';
+        for (const Cell k : line.cells) {
+          xs += board.owner(k) == Side::X;
+          os += board.owner(k) == Side::O;
         }
-        const int pieces = xs + os;
-        if ((xs != 0 && os != 0) || pieces < 2 || pieces == 4) continue;
-        const char mark = xs != 0 ? 'X' : 'O';
-        const double amount = (pieces == 3 ? 300.0 : 100.0) + (mark == mark_of(s) ? 10.0 : 0.0);
-        for (int k : w.cells) {
-          const auto cell = static_cast<std::size_t>(k);
-          if (board.board_cell[cell] == ' ' && !tables.avoid_flag[s][cell]) expected[cell] += amount;
-        }
+        const int stones = xs + os;
+        if ((xs != 0 && os != 0) || stones < 2 || stones == 4) continue;
+        const Side owner = xs != 0 ? Side::X : Side::O;
+        const double amount = (stones == 3 ? 300.0 : 100.0) + (owner == s ? 10.0 : 0.0);
+        for (const Cell k : line.cells)
+          if (board.is_empty(k) && !avoid[k]) expected[k] += amount;
       }
-      add_window_bonus(board, tables, s);
-      ASSERT_EQ(tables.cell_score[s], expected) << "round " << round << " side " << mark_of(s);
+      CellScores scores = fresh_scores();
+      add_window_bonus(board, s, avoid, scores);
+      ASSERT_EQ(scores, expected) << "round " << round << " side " << mark_of(s);
     }
   }
 }
 
-TEST(OpenLines, WindowsThroughEachCell) {
-  // Rows 6 down to 1, columns A to G.
-  const int expected[6][7] = {{3, 4, 5, 7, 5, 4, 3},   {4, 6, 8, 10, 8, 6, 4}, {5, 8, 11, 13, 11, 8, 5},
-                              {5, 8, 11, 13, 11, 8, 5}, {4, 6, 8, 10, 8, 6, 4}, {3, 4, 5, 7, 5, 4, 3}};
-  int pairs = 0;
-  for (int k = 0; k < kCells; ++k) {
-    const WindowsThroughCell& list = windows_through_cells()[static_cast<std::size_t>(k)];
-    EXPECT_EQ(list.count, expected[6 - row_of(k)][column_of(k)]) << cell_label(k);
-    for (int i = 1; i < list.count; ++i)
-      EXPECT_LT(list.window[static_cast<std::size_t>(i - 1)].slot, list.window[static_cast<std::size_t>(i)].slot);
-    pairs += list.count;
-  }
-  EXPECT_EQ(pairs, 276);
-}
-
-// Every text of blanks, X and O at every position against the eight patterns per position.
+// Every arrangement of empty cells, X and O on a line, seen from each of its four cells,
+// against the eight patterns that make it an open line for that cell.
 TEST(OpenLines, ExactlyThePatternsOfEachPosition) {
   const std::vector<std::vector<std::string>> patterns{
       {"  XX", "  OO", " X X", " XX ", " XXX", " O O", " OO ", " OOO"},
@@ -165,19 +141,32 @@ TEST(OpenLines, ExactlyThePatternsOfEachPosition) {
   for (int n = 0; n < 81; ++n) {
     std::string text;
     for (int i = 0, v = n; i < 4; ++i, v /= 3) text += " XO"[v % 3];
-    for (int p = 0; p < 4; ++p) {
-      const auto& list = patterns[static_cast<std::size_t>(p)];
+    const auto xs = static_cast<int>(std::count(text.begin(), text.end(), 'X'));
+    const auto os = static_cast<int>(std::count(text.begin(), text.end(), 'O'));
+    const std::optional<OpenLine> line = open_line(xs, os);
+    for (std::size_t p = 0; p < 4; ++p) {
+      const auto& list = patterns[p];
       const bool listed = std::find(list.begin(), list.end(), text) != list.end();
-      const OpenLine line = open_line_at(text, p);
-      EXPECT_EQ(line.pieces != 0, listed) << '"' << text << "\" at " << p;
+      EXPECT_EQ(text[p] == ' ' && line.has_value(), listed) << '"' << text << "\" at " << p;
       if (listed) {
-        EXPECT_EQ(line.pieces, 4 - static_cast<int>(std::count(text.begin(), text.end(), ' ')));
-        EXPECT_EQ(line.mark, text.find('X') != std::string::npos ? 'X' : 'O');
+        EXPECT_EQ(line->stones, 4 - static_cast<int>(std::count(text.begin(), text.end(), ' ')));
+        EXPECT_EQ(line->side, text.find('X') != std::string::npos ? Side::X : Side::O);
       }
     }
   }
-  EXPECT_EQ(open_line_at("", 0).pieces, 0);
-  EXPECT_EQ(open_line_at(" XX", 0).pieces, 0);
+}
+
+// An open line reaches the empty cells of its line whose flags are clear, once each.
+TEST(OpenLines, VisitsTheEmptyUnflaggedCellsOfTheLine) {
+  const Board board = stacked("B1 C1", "");
+  std::map<std::string, int> visits;
+  for_each_open_line(board, flags_on("A1"), [&](Cell c, const OpenLine& line) {
+    EXPECT_EQ(line.side, Side::X);
+    EXPECT_EQ(line.stones, 2);
+    ++visits[c.label()];
+  });
+  // A1 B1 C1 D1 pays D1 (A1 is flagged); B1 C1 D1 E1 pays D1 and E1.
+  EXPECT_EQ(visits, (std::map<std::string, int>{{"D1", 2}, {"E1", 1}}));
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "board/side.hpp"
+
+namespace zantrix {
+
+inline constexpr const char* kLearnFileX = "ZNTRXB7X6DATA1.TXT";
+inline constexpr const char* kLearnFileO = "ZNTRXB7X6DATA2.TXT";
+
+// The learned-data file of a side: the file its computer player reads back, and the one
+// that receives every won game seen with the winner playing that side.
+constexpr const char* learn_file_of(Side side) { return side == Side::X ? kLearnFileX : kLearnFileO; }
+
+}  // namespace zantrix
