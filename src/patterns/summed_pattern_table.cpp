@@ -48,8 +48,8 @@ SummedPatternRows sum_pattern_entries(std::span<const PatternEntry> entries) {
     if (const std::optional<std::uint64_t> key = position_key(e.pattern))
       keyed.push_back({0, *key, e.target_cell, e.weight});
 
-  // About four entries to a bucket before summing, fewer after: a lookup's rows share a
-  // cache line or two, and the bucket starts stay a small part of the table.
+  // A bucket per two to four entries, so fewer rows once they are summed: a lookup's rows
+  // share a cache line or two, and the bucket starts stay a small part of the table.
   const std::size_t bucket_count = std::bit_ceil(std::max<std::size_t>(1, keyed.size() / 4));
   for (KeyedWeight& k : keyed) k.bucket = bucket_of(k.key, bucket_count);
   std::sort(keyed.begin(), keyed.end());
