@@ -145,7 +145,8 @@ void BM_FirstLookupOfAFreshProcess(benchmark::State& state) {
       static_cast<double>(faults) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
   state.SetLabel("both sides");
 }
-BENCHMARK(BM_FirstLookupOfAFreshProcess)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// A fork per lookup takes far longer than the lookup, so the count is fixed.
+BENCHMARK(BM_FirstLookupOfAFreshProcess)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 // The work the build does in the program's stead: expanding the list and summing it.
 void BM_LayOutTable(benchmark::State& state) {
