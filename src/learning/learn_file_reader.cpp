@@ -88,6 +88,7 @@ bool LearnFileReader::read_next(LearnRecordView& record, std::string_view board)
   for (;;) {
     if (end_ - position_ < kLongestWholeLine && !source_done_) refill();
     if (position_ == end_) return false;
+    record_reached_end_ = false;
     const char* p = buffer_.data() + position_;
     const std::size_t available = end_ - position_;
     if constexpr (kMatching) {
@@ -119,6 +120,7 @@ void LearnFileReader::refill() {
   if (source_done_) return;
   if (position_ > 0) {
     std::memmove(buffer_.data(), buffer_.data() + position_, end_ - position_);
+    base_ += position_;
     end_ -= position_;
     position_ = 0;
   }
@@ -132,6 +134,7 @@ void LearnFileReader::refill() {
     if (const void* stop = std::memchr(buffer_.data() + end_, kEndOfData, got)) {
       end_ = static_cast<std::size_t>(static_cast<const char*>(stop) - buffer_.data());
       source_done_ = true;
+      ended_at_end_mark_ = true;
       return;
     }
     end_ += got;
@@ -141,7 +144,10 @@ void LearnFileReader::refill() {
 int LearnFileReader::peek() {
   if (position_ == end_) {
     refill();
-    if (position_ == end_) return -1;
+    if (position_ == end_) {
+      record_reached_end_ = true;
+      return -1;
+    }
   }
   return static_cast<unsigned char>(buffer_[position_]);
 }

@@ -23,6 +23,19 @@ class StringReader : public ByteReader {
 
 }  // namespace
 
+OpenedFile MemoryFileStore::open_read_from(const std::string& name, std::uint64_t offset) {
+  const auto it = files.find(name);
+  if (it == files.end()) return {};
+  const std::string& data = it->second;
+  const std::size_t start = offset < data.size() ? static_cast<std::size_t>(offset) : data.size();
+  return {std::make_unique<StringReader>(data.substr(start)), {0, inodes_[name], data.size()}};
+}
+
+void MemoryFileStore::replace(const std::string& name, std::string bytes) {
+  files[name] = std::move(bytes);
+  inodes_[name] = ++last_inode_;
+}
+
 bool MemoryFileStore::exists(const std::string& name) { return files.count(name) != 0; }
 
 bool MemoryFileStore::create_empty(const std::string& name) {

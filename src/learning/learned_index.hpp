@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "board/cell.hpp"
+#include "learning/learned_score_table.hpp"
+#include "platform/file_store.hpp"
+
+namespace zantrix {
+
+// What reading a whole learned-data file gives, the scores that match a board and the
+// total of the count fields, kept up to date by reading only what was appended since.
+//
+// Every refresh opens the file, reads it from the start of the first record whose reading
+// may still change, and closes it. That record is the last one read: a record read up to
+// the end of the data (a field that appended bytes would lengthen, a CR that could become
+// CR LF, a record cut short) is only tentative, counted as it reads now and read again
+// next time. The file is read again from its start when it may have changed otherwise
+// than by growing: another file under the name, a shorter file, or other bytes in the last
+// kCheckedBytes before the end read last time. So an edit in place further back, that
+// keeps the file's length, is not seen until the index is cleared.
+class LearnedIndex {
+ public:
+  static constexpr std::size_t kCheckedBytes = 64 * 1024;
+
+  // Brings the index up to the file's present bytes. A missing or unreadable file has no
+  // records.
+  void refresh(FileStore& files, const std::string& name);
+
+  // Refreshes, then adds to `scores` what reading the whole file now adds: the score of
+  // every record whose board equals `board`, in file order, to the score of its cell.
+  void add_scores(FileStore& files, const std::string& name, std::string_view board,
+                  std::array<double, kCells>& scores);
+
+  // Refreshes, then the total of the count fields, folded in file order by
+  // add_count_to_total from 0.
+  std::int64_t count_total(FileStore& files, const std::string& name);
+
+  // Forgets the file: the next refresh reads it from its start.
+  void clear();
+
+  std::size_t key_count() { return table_.key_count(); }
+  // The heap bytes the index holds.
+  std::size_t memory_bytes();
+
+ private:
+  struct Tentative {
+    std::string board;
+    std::optional<int> cell;
+    double score = 0.0;
+    double count = 0.0;
+  };
+
+  // Reads on from where the last refresh stopped. False when the file changed otherwise
+  // than by growing, with the index then in no useful state.
+  bool read_on(FileStore& files);
+  void read_records(ByteReader& source);
+
+  std::string name_;
+  bool opened_ = false;  // whether identity_ tells the file read so far
+  FileIdentity identity_;
+  std::uint64_t seen_end_ = 0;  // how many bytes of the file were read
+  std::string checked_;         // the last bytes before seen_end_, kCheckedBytes at most
+  std::uint64_t resume_ = 0;    // where the first record not taken for good begins
+  // The data ended at a byte 26, or a record that can never be read in full stopped the
+  // reading: appended bytes change nothing.
+  bool finished_ = false;
+  LearnedScoreTable table_;
+  std::int64_t total_ = 0;  // the counts of the records taken for good
+  std::optional<Tentative> tentative_;
+};
+
+}  // namespace zantrix
