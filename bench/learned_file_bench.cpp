@@ -28,7 +28,7 @@ class FolderPlatform : public FakePlatform {
 };
 
 const LearnedFile& learned_file(benchmark::State& state) {
-  static const LearnedFile file(kFileBytes);
+  const LearnedFile& file = bench::learned_file_of(kFileBytes);
   if (file.bytes == 0) state.SkipWithError("the learned file could not be written to a temporary folder");
   return file;
 }

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -105,5 +107,13 @@ struct LearnedFile {
   LearnedFile(const LearnedFile&) = delete;
   LearnedFile& operator=(const LearnedFile&) = delete;
 };
+
+// The file of at least `bytes` bytes, made at its first use and kept until the program ends.
+inline const LearnedFile& learned_file_of(std::size_t bytes) {
+  static std::map<std::size_t, std::unique_ptr<LearnedFile>> files;
+  std::unique_ptr<LearnedFile>& file = files[bytes];
+  if (!file) file = std::make_unique<LearnedFile>(bytes);
+  return *file;
+}
 
 }  // namespace zantrix::bench

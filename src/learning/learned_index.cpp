@@ -96,6 +96,7 @@ bool LearnedIndex::read_on(FileStore& files) {
   if (opened_ && (now.device != identity_.device || now.inode != identity_.inode || now.size < seen_end_)) return false;
   CheckedSource source(*opened.reader, start, checked_from, checked_);
   if (!finished_) {
+    if (resume_ == 0) table_.reserve(static_cast<std::size_t>(now.size / 55));
     if (!source.skip_to(resume_)) return false;
     read_records(source);
   }

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <sys/mman.h>
 #include <limits>
 
 #if defined(__SSE2__)
@@ -51,6 +52,16 @@ bool slot_score(double score, std::uint32_t& whole) {
 
 }  // namespace
 
+template <typename T>
+T* LearnedScoreTable::LargePageAllocator<T>::allocate(std::size_t n) {
+  constexpr std::size_t kLarge = 2 * 1024 * 1024;
+  const std::size_t bytes = (n * sizeof(T) + kLarge - 1) / kLarge * kLarge;
+  void* p = std::aligned_alloc(kLarge, bytes);
+  if (!p) throw std::bad_alloc();
+  ::madvise(p, bytes, MADV_HUGEPAGE);
+  return static_cast<T*>(p);
+}
+
 std::size_t LearnedScoreTable::PackedKeyHash::operator()(const PackedKey& key) const {
   return mix(key.low ^ mix(key.high));
 }
@@ -84,7 +95,7 @@ void LearnedScoreTable::add(std::string_view board, int cell, double score) {
 
 void LearnedScoreTable::flush() {
   if (pending_.empty()) return;
-  while ((used_ + pending_.size()) * 4 > slots_.size() * 3) grow();
+  while ((used_ + pending_.size()) * 2 > slots_.size()) grow();
   for (const Pending& record : pending_) __builtin_prefetch(&slots_[record.hash >> shift_]);
   for (const Pending& record : pending_) insert(record);
   pending_.clear();
@@ -121,9 +132,16 @@ void LearnedScoreTable::take_score(Slot& slot, const PackedKey& key, double scor
   runs_[key].add(score);
 }
 
-void LearnedScoreTable::grow() {
-  std::vector<Slot> old = std::move(slots_);
-  slots_.assign(old.empty() ? kFirstCapacity : old.size() * 2, Slot{});
+void LearnedScoreTable::grow() { rehash(slots_.empty() ? kFirstCapacity : slots_.size() * 2); }
+
+void LearnedScoreTable::reserve(std::size_t keys) {
+  const std::size_t capacity = std::bit_ceil(std::max(keys * 2, kFirstCapacity));
+  if (capacity > slots_.size()) rehash(capacity);
+}
+
+void LearnedScoreTable::rehash(std::size_t capacity) {
+  auto old = std::move(slots_);
+  slots_.assign(capacity, Slot{});
   shift_ = 64 - std::countr_zero(slots_.size());
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {

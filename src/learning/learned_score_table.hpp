@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,6 +33,9 @@ class LearnedScoreTable {
   // records at a cell's present score (see ScoreRun::add_to); `scores` may then hold some of
   // the additions.
   bool add_to(std::string_view board, std::array<double, kCells>& scores);
+
+  // Makes room for `keys` keys at once, so that growing adds no work while they come.
+  void reserve(std::size_t keys);
 
   void clear();
   std::size_t key_count();
@@ -71,8 +76,19 @@ class LearnedScoreTable {
   void insert(const Pending& record);
   void take_score(Slot& slot, const PackedKey& key, double score, bool first);
   void grow();
+  void rehash(std::size_t capacity);
 
-  std::vector<Slot> slots_;
+  template <typename T>
+  struct LargePageAllocator {
+    using value_type = T;
+    LargePageAllocator() = default;
+    template <typename U>
+    LargePageAllocator(const LargePageAllocator<U>&) {}
+    T* allocate(std::size_t n);
+    void deallocate(T* p, std::size_t) { std::free(p); }
+    friend bool operator==(const LargePageAllocator&, const LargePageAllocator&) = default;
+  };
+  std::vector<Slot, LargePageAllocator<Slot>> slots_;
   std::size_t used_ = 0;
   int shift_ = 64;  // a hash's top (64 - shift_) bits give its home slot
   std::vector<Pending> pending_;
