@@ -4,6 +4,7 @@
 #include "game/flow_state.hpp"
 #include "learning/learn_state.hpp"
 #include "logs/log_state.hpp"
+#include "platform/file_problem_reports.hpp"
 #include "player/turn_tables.hpp"
 
 namespace zantrix {
@@ -17,7 +18,8 @@ struct Game {
   FinderFlags finder;
   LearnState learn;
   LogState logs;
-  LogProblemReports log_problem_reports;
+  // Kept apart from the per-game parts: the per-game reset leaves it, a new series clears it.
+  FileProblemReports file_problem_reports;
 
   friend bool operator==(const Game&, const Game&) = default;
 };

@@ -235,8 +235,15 @@ std::unique_ptr<ByteReader> open_learn_file(Game& game, Platform& platform, Side
   std::string& name = game.learn.learn_file_name[side];
   name = learn_file_of(side);
   FileStore& files = platform.files();
-  if (!files.exists(name)) return nullptr;
-  return files.open_read(name);
+  const FileKind kind = files.kind_of(name);
+  if (kind == FileKind::missing) return nullptr;
+  if (kind == FileKind::regular)
+    if (std::unique_ptr<ByteReader> reader = files.open_read(name)) return reader;
+  game.file_problem_reports.report(platform, name,
+                                   kind == FileKind::link
+                                       ? link_problem(name)
+                                       : "Cannot read " + name + "; the game goes on as if it held no records.");
+  return nullptr;
 }
 
 }  // namespace zantrix

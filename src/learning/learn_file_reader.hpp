@@ -82,7 +82,9 @@ class LearnFileReader {
 };
 
 // Opens the side's learned-data file for reading (setting its name first); nullptr when it
-// is missing or cannot be opened, which the readers take as a file without records.
+// is missing or cannot be opened, which the readers take as a file without records. A file
+// that is there but cannot be read (no permission, a folder, a link, which is never
+// followed) is told to the operator once per series; a missing one is not a problem.
 std::unique_ptr<ByteReader> open_learn_file(Game& game, Platform& platform, Side side);
 
 }  // namespace zantrix

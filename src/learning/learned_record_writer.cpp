@@ -26,6 +26,15 @@ bool append_game_record(Game& game, Platform& platform, Side file_side, bool swa
   return platform.files().append(name, lines);
 }
 
+// A failed append loses the won game for that file, and the operator hears of every such
+// loss; but a link under the file's name, which no write ever follows, is told once per series.
+void report_append_failure(Game& game, Platform& platform, const std::string& name, const std::string& message) {
+  if (platform.files().kind_of(name) == FileKind::link)
+    game.file_problem_reports.report(platform, name, link_problem(name));
+  else
+    platform.report_problem(message);
+}
+
 }  // namespace
 
 bool append_learn_records(Game& game, Platform& platform, Side file_side) {
@@ -41,13 +50,15 @@ void learn_won_game(Game& game, Platform& platform, Side winner) {
   const bool first_ok = x_won ? append_learn_records(game, platform, Side::X)
                               : append_swapped_learn_records(game, platform, Side::X);
   if (!first_ok) {
-    platform.report_problem(std::string("Could not append the won game to ") + kLearnFileX + "; " + kLearnFileO +
-                            " was left unchanged.");
+    report_append_failure(game, platform, kLearnFileX,
+                          std::string("Could not append the won game to ") + kLearnFileX + "; " + kLearnFileO +
+                              " was left unchanged.");
     return;
   }
   const bool second_ok = x_won ? append_swapped_learn_records(game, platform, Side::O)
                                : append_learn_records(game, platform, Side::O);
-  if (!second_ok) platform.report_problem(std::string("Could not append the won game to ") + kLearnFileO + ".");
+  if (!second_ok)
+    report_append_failure(game, platform, kLearnFileO, std::string("Could not append the won game to ") + kLearnFileO + ".");
 }
 
 }  // namespace zantrix

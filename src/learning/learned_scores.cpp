@@ -12,7 +12,8 @@ void add_matching_scores(ByteReader& source, std::string_view board, std::array<
 }
 
 void apply_learned_scores(Game& game, Platform& platform, Side side) {
-  // A missing file has no records; an unreadable one is read as far as it can be.
+  // A missing or unusable file has no records; one whose reading fails part-way is read as
+  // far as it can be.
   const std::unique_ptr<ByteReader> source = open_learn_file(game, platform, side);
   if (!source) return;
   add_matching_scores(*source, game.board.board_text, game.tables.cell_score[side]);

@@ -22,14 +22,4 @@ struct LogState {
   friend bool operator==(const LogState&, const LogState&) = default;
 };
 
-// A log that cannot be written is reported to the operator once, not at every entry; a
-// write that works again re-arms the report. Kept apart from LogState so that the per-game
-// reset does not re-arm it; only a new program state does.
-struct LogProblemReports {
-  bool game_log = false;
-  bool board_log = false;
-
-  friend bool operator==(const LogProblemReports&, const LogProblemReports&) = default;
-};
-
 }  // namespace zantrix

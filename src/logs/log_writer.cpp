@@ -12,28 +12,26 @@ const std::string& name_log(LogState& logs, LogFile log) {
   return name;
 }
 
-void note_outcome(Game& game, Platform& platform, LogFile log, bool written) {
-  bool& reported = log == LogFile::game_log ? game.log_problem_reports.game_log : game.log_problem_reports.board_log;
+void note_outcome(Game& game, Platform& platform, const std::string& name, bool written) {
+  FileProblemReports& reports = game.file_problem_reports;
   if (written) {
-    reported = false;
+    reports.forget(name);
     return;
   }
-  if (reported) return;
-  reported = true;
-  const std::string& name = log == LogFile::game_log ? game.logs.game_log_name : game.logs.board_log_name;
-  platform.report_problem("Cannot write " + name + "; the game goes on without it.");
+  const bool link = platform.files().kind_of(name) == FileKind::link;
+  reports.report(platform, name, link ? link_problem(name) : "Cannot write " + name + "; the game goes on without it.");
 }
 
 }  // namespace
 
 void empty_log(Game& game, Platform& platform, LogFile log) {
-  const bool written = platform.files().create_empty(name_log(game.logs, log));
-  note_outcome(game, platform, log, written);
+  const std::string& name = name_log(game.logs, log);
+  note_outcome(game, platform, name, platform.files().create_empty(name));
 }
 
 void append_to_log(Game& game, Platform& platform, LogFile log, std::string_view entry) {
-  const bool written = platform.files().append(name_log(game.logs, log), entry);
-  note_outcome(game, platform, log, written);
+  const std::string& name = name_log(game.logs, log);
+  note_outcome(game, platform, name, platform.files().append(name, entry));
 }
 
 }  // namespace zantrix

@@ -16,6 +16,16 @@ class ByteReader {
   virtual std::size_t read(char* buffer, std::size_t size) = 0;
 };
 
+// What stands under a game file's name.
+enum class FileKind {
+  missing,  // nothing: a write creates the file, a read finds no data
+  regular,  // a file, which every operation may use
+  // A symbolic link, never followed: what it points to may lie outside the game's folder,
+  // so no operation reads, writes, empties or creates through it.
+  link,
+  other  // a folder, pipe, device, or a name with a path in it: never used either
+};
+
 // Which file was opened, as the system tells it: a file replaced under the same name has
 // another device or inode; `size` is its length when it was opened.
 struct FileIdentity {
@@ -32,13 +42,16 @@ struct OpenedFile {
 };
 
 // The game's files, all named without a path in the working folder.
-// Every operation opens, uses and closes its file within the one call.
+// Every operation opens, uses and closes its file within the one call, and only ever
+// touches a regular file of that name: a link or anything else under the name makes the
+// operation fail and stays as it was.
 class FileStore {
  public:
   virtual ~FileStore() = default;
 
-  // True for an existing file; a folder of that name counts as missing.
-  virtual bool exists(const std::string& name) = 0;
+  // What is under the name, without following a link. A caller whose operation failed
+  // asks it to tell the operator why.
+  virtual FileKind kind_of(const std::string& name) = 0;
 
   // Opens for writing from empty (creating the file) and closes it. False when that failed.
   virtual bool create_empty(const std::string& name) = 0;

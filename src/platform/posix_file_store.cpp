@@ -13,11 +13,21 @@
 namespace zantrix {
 namespace {
 
-// Opens without waiting (a pipe of that name would otherwise block the open) and keeps
-// the descriptor only for a regular file. Returns -1 otherwise.
-int open_regular(const std::string& path, int flags, off_t* size = nullptr, FileIdentity* identity = nullptr) {
+// Opens the regular file at `path` and returns its descriptor, or -1. A link is never
+// followed (O_NOFOLLOW, and O_EXCL for a new file, refuse even a dangling one), so nothing
+// outside the folder is read, written or created through one. The open does not wait (a
+// pipe of that name would otherwise block it) and never empties: the caller cuts the file
+// only once it is known to be a regular file. With `create` a missing file is made, as a
+// new file only; when another process makes it first, that one is opened as existing.
+int open_regular(const std::string& path, int flags, bool create, off_t* size = nullptr,
+                 FileIdentity* identity = nullptr) {
   if (path.empty()) return -1;
-  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+  flags |= O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+  int fd = ::open(path.c_str(), flags);
+  for (int attempt = 0; fd < 0 && errno == ENOENT && create && attempt < 3; ++attempt) {
+    fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
+    if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), flags);
+  }
   if (fd < 0) return -1;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -77,21 +87,26 @@ std::string PosixFileStore::path_of(const std::string& name) const {
   return folder_ + "/" + name;
 }
 
-bool PosixFileStore::exists(const std::string& name) {
+FileKind PosixFileStore::kind_of(const std::string& name) {
   const std::string path = path_of(name);
+  if (path.empty()) return FileKind::other;
   struct stat info {};
-  return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? FileKind::missing : FileKind::other;
+  if (S_ISLNK(info.st_mode)) return FileKind::link;
+  return S_ISREG(info.st_mode) ? FileKind::regular : FileKind::other;
 }
 
 bool PosixFileStore::create_empty(const std::string& name) {
-  const int fd = open_regular(path_of(name), O_WRONLY | O_CREAT | O_TRUNC);
+  const int fd = open_regular(path_of(name), O_WRONLY, true);
   if (fd < 0) return false;
-  return ::close(fd) == 0;
+  const bool emptied = ::ftruncate(fd, 0) == 0;
+  const bool closed = ::close(fd) == 0;
+  return emptied && closed;
 }
 
 bool PosixFileStore::append(const std::string& name, std::string_view bytes) {
   off_t start = 0;
-  const int fd = open_regular(path_of(name), O_WRONLY | O_CREAT | O_APPEND, &start);
+  const int fd = open_regular(path_of(name), O_WRONLY | O_APPEND, true, &start);
   if (fd < 0) return false;
   std::size_t written = 0;
   while (written < bytes.size()) {
@@ -114,14 +129,14 @@ bool PosixFileStore::append(const std::string& name, std::string_view bytes) {
 }
 
 std::unique_ptr<ByteReader> PosixFileStore::open_read(const std::string& name) {
-  const int fd = open_regular(path_of(name), O_RDONLY);
+  const int fd = open_regular(path_of(name), O_RDONLY, false);
   if (fd < 0) return nullptr;
   return std::make_unique<FileReader>(fd);
 }
 
 OpenedFile PosixFileStore::open_read_from(const std::string& name, std::uint64_t offset) {
   OpenedFile opened;
-  const int fd = open_regular(path_of(name), O_RDONLY, nullptr, &opened.identity);
+  const int fd = open_regular(path_of(name), O_RDONLY, false, nullptr, &opened.identity);
   if (fd < 0) return opened;
   // An offset past the end reads nothing; one beyond off_t is past every end.
   const off_t start = offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())

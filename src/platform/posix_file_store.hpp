@@ -7,14 +7,14 @@
 namespace zantrix {
 
 // The game's files on disk, in one folder ("." is the working folder, which the program
-// makes its own folder at start-up). Only regular files count: a folder, a pipe or a
-// device of a game file's name is treated as missing and is never written. A name with a
+// makes its own folder at start-up). Only regular files are used: a link, a folder, a pipe
+// or a device under a game file's name is never followed, read or written. A name with a
 // path in it is refused.
 class PosixFileStore : public FileStore {
  public:
   explicit PosixFileStore(std::string folder = ".");
 
-  bool exists(const std::string& name) override;
+  FileKind kind_of(const std::string& name) override;
   bool create_empty(const std::string& name) override;
   bool append(const std::string& name, std::string_view bytes) override;
   // The reader keeps the file open until it is destroyed and reads it in large chunks.

@@ -24,7 +24,7 @@ bool SystemPlatform::stop_requested() { return closed_ || (signals_ && signals_-
 
 bool SystemPlatform::halt_requested() { return signals_ && signals_->requests() > 1; }
 
-double SystemPlatform::timer_seconds() { return timer_from_seconds(seconds_since_midnight()); }
+double SystemPlatform::timer_seconds() { return timer_from_seconds(time_of_day_.now()); }
 
 void SystemPlatform::program_halt() { throw ProgramExit{0}; }
 

@@ -4,6 +4,7 @@
 
 #include "platform/grid_platform.hpp"
 #include "platform/posix_file_store.hpp"
+#include "platform/time_of_day.hpp"
 
 namespace zantrix {
 
@@ -36,6 +37,7 @@ class SystemPlatform : public GridPlatform {
  private:
   StopSignals* signals_;
   PosixFileStore files_;
+  TimeOfDay time_of_day_;
   bool closed_ = false;
 };
 

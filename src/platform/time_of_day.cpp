@@ -1,17 +1,24 @@
 #include "platform/time_of_day.hpp"
 
 #include <cmath>
-#include <ctime>
 
 namespace zantrix {
 
-double seconds_since_midnight() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  localtime_r(&now.tv_sec, &local);
-  const long whole = (local.tm_hour * 60L + local.tm_min) * 60L + local.tm_sec;
-  return static_cast<double>(whole) + static_cast<double>(now.tv_nsec) / 1e9;
+double TimeOfDay::now() {
+  timespec moment{};
+  clock_gettime(CLOCK_REALTIME, &moment);
+  return at(moment);
+}
+
+double TimeOfDay::at(const timespec& moment) {
+  if (!converted_ || moment.tv_sec != converted_second_) {
+    tm local{};
+    localtime_r(&moment.tv_sec, &local);
+    whole_seconds_ = (local.tm_hour * 60L + local.tm_min) * 60L + local.tm_sec;
+    converted_second_ = moment.tv_sec;
+    converted_ = true;
+  }
+  return static_cast<double>(whole_seconds_) + static_cast<double>(moment.tv_nsec) / 1e9;
 }
 
 double timer_from_seconds(double seconds) {

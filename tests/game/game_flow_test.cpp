@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,8 @@
 #include "game/series_end.hpp"
 #include "game/series_start.hpp"
 #include "game/turns.hpp"
+#include "learning/learn_state.hpp"
+#include "logs/log_state.hpp"
 #include "support/fake_platform.hpp"
 
 namespace zantrix {
@@ -127,6 +131,32 @@ TEST(GameFlow, HumanSeriesCountsResultsAndShowsTheSummary) {
   EXPECT_EQ(screen.row_trimmed(22), "          LAST MOVE = (A4O07)  LAST RESULT = (O)WIN!  LEARN(TT) = 18");  // 9 records per 7-move win
   EXPECT_EQ(screen.row_text(23).substr(0, 58), "          PRESS (ENTER) FOR A NEW GAME OR (Q) TO QUIT! ? Q");
   EXPECT_EQ(screen.row_trimmed(30), "Press any key to continue");
+}
+
+// Links under all four game files' names: the games play as usual, nothing is written, and
+// the operator hears of each file once in every series, however often the game uses it.
+TEST(GameFlow, ALinkUnderAGameFileIsReportedOncePerSeries) {
+  const std::vector<std::string> game2{"A1", "B1", "A2", "B2", "A3", "B3", "A4"};
+  auto entries = human_series(2, {kQuickXWin, game2}, "x");
+  entries.push_back("");  // a new series
+  const auto second = human_series(1, {kQuickXWin}, "x");
+  entries.insert(entries.end(), second.begin(), second.end());
+  entries.insert(entries.end(), {"Q", "any key"});
+  Session s(entries);
+  const std::set<std::string> names{kGameLogName, kBoardLogName, kLearnFileX, kLearnFileO};
+  s.platform.file_store.links = names;
+  s.run();
+  EXPECT_EQ(s.platform.restarts, 1);
+  EXPECT_EQ(s.game.flow.games_played, 1);
+  EXPECT_EQ(s.game.flow.wins_x, 1);
+  EXPECT_EQ(s.platform.screen.row_trimmed(30), "Press any key to continue");
+  EXPECT_TRUE(s.platform.file_store.files.empty());
+  std::map<std::string, int> reports;
+  for (const std::string& problem : s.platform.problems)
+    for (const std::string& name : names)
+      if (problem == name + " is a symbolic link, which the game never follows; the game goes on without it.") ++reports[name];
+  EXPECT_EQ(reports, (std::map<std::string, int>{{kGameLogName, 2}, {kBoardLogName, 2}, {kLearnFileX, 2}, {kLearnFileO, 2}}));
+  EXPECT_EQ(s.platform.problems.size(), 8u);
 }
 
 TEST(GameFlow, RefusedEntriesRedrawAndAskAgain) {

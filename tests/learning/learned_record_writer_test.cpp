@@ -230,6 +230,33 @@ TEST(LearnWonGame, AFailedFirstFileLeavesTheSecondAloneAndIsReportedOnce) {
   }
 }
 
+// A link under a learned-data file's name takes no record at any won game (with the X file
+// a link, the O file is left alone too) and is told of once per series, not at every game.
+TEST(LearnWonGame, ALinkTakesNoRecordAndIsReportedOncePerSeries) {
+  struct Case {
+    const char* link;
+    bool x_written, o_written;
+  };
+  for (const Case& c : {Case{kLearnFileX, false, false}, Case{kLearnFileO, true, false}}) {
+    FakePlatform platform;
+    platform.file_store.links.insert(c.link);
+    Game game;
+    for (int series = 1; series <= 2; ++series) {
+      for (const Side winner : {Side::X, Side::O, Side::X}) {
+        play_moves(game, Side::X, {"D1", "D2", "C1", "C2", "E1", "F1", "B1"});
+        learn_won_game(game, platform, winner);
+      }
+      const auto& files = platform.file_store.files;
+      EXPECT_EQ(files.count(kLearnFileX) != 0, c.x_written) << c.link;
+      EXPECT_EQ(files.count(kLearnFileO) != 0, c.o_written) << c.link;
+      ASSERT_EQ(platform.problems.size(), static_cast<std::size_t>(series)) << c.link;
+      EXPECT_EQ(platform.problems.back(), std::string(c.link) + " is a symbolic link, which the game never follows; "
+                                                                "the game goes on without it.");
+      clear_all_variables(game);
+    }
+  }
+}
+
 // Keeps only the first `budget` bytes of an append and then, as the real store does, cuts
 // the file back to the start of the line that failed.
 class ShortWriteStore : public MemoryFileStore {

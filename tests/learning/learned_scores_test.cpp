@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "learning/learned_scores.hpp"
 #include "learning/learned_record_writer.hpp"
@@ -78,6 +79,42 @@ TEST_F(LearnedScores, MissingOrEmptyFileChangesNothingAndCreatesNothing) {
   apply_learned_scores(game, platform, Side::X);
   EXPECT_TRUE(added(Side::X).empty());
   EXPECT_TRUE(platform.problems.empty());
+}
+
+// A learned-data file the game cannot use reads as one without records, for the scores and
+// for the summary's total alike; the operator hears of it once per series, however often it
+// is read, and the file is never written.
+TEST_F(LearnedScores, AnUnusableFileReadsAsEmptyAndIsReportedOncePerSeries) {
+  const struct {
+    const char* name;
+    std::set<std::string> MemoryFileStore::*problem;
+    const char* told;
+  } cases[]{
+      {"link", &MemoryFileStore::links, "is a symbolic link"},
+      {"unreadable", &MemoryFileStore::unreadable, "Cannot read ZNTRXB7X6DATA1.TXT; the game goes on as if it held no records."},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    platform.problems.clear();
+    platform.file_store = MemoryFileStore{};
+    platform.file_store.files[kLearnFileX] = line(board(), "D1", "5", "4");
+    (platform.file_store.*c.problem).insert(kLearnFileX);
+    for (int series = 1; series <= 2; ++series) {
+      for (int read = 0; read < 3; ++read) {
+        apply_learned_scores(game, platform, Side::X);
+        game.learn.learn_total = 99;
+        sum_learn_file(game, platform, Side::X);
+        EXPECT_EQ(game.learn.learn_total, 0) << c.name;
+      }
+      EXPECT_TRUE(added(Side::X).empty()) << c.name;
+      ASSERT_EQ(platform.problems.size(), static_cast<std::size_t>(series)) << c.name;
+      EXPECT_NE(platform.problems.back().find(kLearnFileX), std::string::npos) << platform.problems.back();
+      EXPECT_NE(platform.problems.back().find(c.told), std::string::npos) << platform.problems.back();
+      clear_all_variables(game);  // the next series
+      SetUp();
+    }
+    EXPECT_EQ(platform.file_store.files.at(kLearnFileX), line(board(), "D1", "5", "4")) << c.name;
+  }
 }
 
 TEST_F(LearnedScores, EachSideReadsItsOwnFileWithTheBoardAsPlayed) {

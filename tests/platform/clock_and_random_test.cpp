@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "support/fake_platform.hpp"
 #include "platform/random_generator.hpp"
@@ -79,9 +80,21 @@ TEST(Timer, MovesInStepsOf1Over18Point2Seconds) {
 }
 
 TEST(Timer, SystemClockReadsSecondsSinceMidnight) {
-  const double now = seconds_since_midnight();
+  const double now = TimeOfDay{}.now();
   EXPECT_GE(now, 0.0);
   EXPECT_LT(now, 86401.0);
+}
+
+TEST(Timer, TimeOfDayFollowsEveryChangeOfTheWholeSecond) {
+  // One reader sees the moments in this order, the clock going back as well as forward; a
+  // fresh reader per moment converts each from scratch.
+  const time_t base = 1'700'000'000;
+  const std::vector<timespec> moments{{base, 100}, {base, 900'000'000}, {base + 1, 0},       {base + 1, 5},
+                                      {base - 7, 1}, {base + 86'400, 3}, {base + 86'399, 999}};
+  TimeOfDay reader;
+  for (const timespec& moment : moments)
+    EXPECT_EQ(reader.at(moment), TimeOfDay{}.at(moment)) << moment.tv_sec << "." << moment.tv_nsec;
+  EXPECT_EQ(TimeOfDay{}.at({base + 1, 250'000'000}) - TimeOfDay{}.at({base + 1, 0}), 0.25);
 }
 
 }  // namespace

@@ -77,6 +77,52 @@ TEST(EndToEnd, AHumanGameThroughAPipeEndsWithThePressAnyKeyScreen) {
   EXPECT_TRUE(program.program_folder.names().count("LASTBOARDSSAVED.TXT"));
 }
 
+// Links under the logs' names, one to a file elsewhere and one to nothing: the file keeps
+// its bytes, nothing is created outside the program's folder, the game plays as usual, and
+// the error output names each link once.
+TEST(EndToEnd, LinksUnderTheLogsNamesAreNeverFollowed) {
+  Program program;
+  testing_support::TempFolder outside;
+  outside.write("PRECIOUS.TXT", "keep me\r\n");
+  const std::filesystem::path game_log = program.program_folder.path() / "LASTGAMESSAVED.TXT";
+  const std::filesystem::path board_log = program.program_folder.path() / "LASTBOARDSSAVED.TXT";
+  std::filesystem::create_symlink(outside.file("PRECIOUS.TXT"), game_log);
+  std::filesystem::create_symlink(outside.file("CREATED.TXT"), board_log);
+  const RunResult run = program.run("\r\n1\n1\n4\nO\nA1\nB1\nA2\nB2\nA3\nB3\na4\nq\nk");
+  ASSERT_FALSE(run.timed_out);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(screens(run.output).back()[29], "Press any key to continue");
+  EXPECT_EQ(outside.read("PRECIOUS.TXT"), "keep me\r\n");
+  EXPECT_EQ(outside.names(), std::set<std::string>{"PRECIOUS.TXT"});
+  EXPECT_TRUE(std::filesystem::is_symlink(game_log));
+  EXPECT_TRUE(std::filesystem::is_symlink(board_log));
+  EXPECT_EQ(run.errors,
+            "LASTGAMESSAVED.TXT is a symbolic link, which the game never follows; the game goes on without it.\n"
+            "LASTBOARDSSAVED.TXT is a symbolic link, which the game never follows; the game goes on without it.\n");
+  expect_files_only_in_program_folder(program);
+}
+
+// A folder under the X learned-data file's name can be neither read nor written: the game
+// plays on, the summary counts no records for it, and the error output says once that it
+// cannot be read and, for the won game it lost, that it could not be appended to.
+TEST(EndToEnd, AnUnreadableLearnedFileIsReportedAndReadsAsEmpty) {
+  Program program;
+  std::filesystem::create_directory(program.program_folder.path() / "ZNTRXB7X6DATA1.TXT");
+  // Two series of one game each: X wins both.
+  const std::string game = "1\n1\n4\nX\nA1\nB1\nA2\nB2\nA3\nB3\nA4\n";
+  const RunResult run = program.run("\n" + game + "\n\n" + game + "q\nk");
+  ASSERT_FALSE(run.timed_out);
+  EXPECT_EQ(run.exit_code, 0);
+  const std::string cannot_read = "Cannot read ZNTRXB7X6DATA1.TXT; the game goes on as if it held no records.\n";
+  const std::string lost =
+      "Could not append the won game to ZNTRXB7X6DATA1.TXT; ZNTRXB7X6DATA2.TXT was left unchanged.\n";
+  EXPECT_EQ(run.errors, lost + cannot_read + lost + cannot_read);
+  const std::vector<std::string> last = screens(run.output).back();
+  ASSERT_EQ(last.size(), 30u);
+  EXPECT_EQ(last[21], "          LAST MOVE = (A4X07)  LAST RESULT = (X)WIN!  LEARN(TT) = 0 ");
+  EXPECT_FALSE(program.program_folder.names().count("ZNTRXB7X6DATA2.TXT"));
+}
+
 TEST(EndToEnd, InputThatRunsOutStopsTheProgramAtOnce) {
   Program program;
   for (const std::string& input : {std::string(), std::string("\n"), std::string("\n5")}) {

@@ -49,20 +49,32 @@ class PosixFiles : public ::testing::Test {
   PosixFileStore store{folder.path().string()};
 };
 
-TEST_F(PosixFiles, ExistsOnlyForARegularFileOfThatName) {
-  EXPECT_FALSE(store.exists("LOG.TXT"));
+TEST_F(PosixFiles, KindOfTellsWhatStandsUnderTheNameWithoutFollowingALink) {
+  TempFolder outside;
+  outside.write("TARGET.TXT", "x");
   folder.write("LOG.TXT", "x");
-  EXPECT_TRUE(store.exists("LOG.TXT"));
   std::filesystem::create_directory(folder.path() / "DIR.TXT");
-  EXPECT_FALSE(store.exists("DIR.TXT"));
   ASSERT_EQ(mkfifo(folder.file("PIPE.TXT").c_str(), 0600), 0);
-  EXPECT_FALSE(store.exists("PIPE.TXT"));
-  for (const char* name : {"", ".", "..", "../LOG.TXT", "sub/LOG.TXT"}) EXPECT_FALSE(store.exists(name)) << name;
+  std::filesystem::create_symlink(outside.file("TARGET.TXT"), folder.path() / "TO_FILE.TXT");
+  std::filesystem::create_symlink("LOG.TXT", folder.path() / "TO_INSIDE.TXT");
+  std::filesystem::create_symlink(outside.file("NONE.TXT"), folder.path() / "DANGLING.TXT");
+  std::filesystem::create_symlink(outside.path(), folder.path() / "TO_FOLDER.TXT");
+  const struct {
+    const char* name;
+    FileKind kind;
+  } cases[]{
+      {"MISSING.TXT", FileKind::missing}, {"LOG.TXT", FileKind::regular},    {"DIR.TXT", FileKind::other},
+      {"PIPE.TXT", FileKind::other},      {"TO_FILE.TXT", FileKind::link},   {"TO_INSIDE.TXT", FileKind::link},
+      {"DANGLING.TXT", FileKind::link},   {"TO_FOLDER.TXT", FileKind::link}, {"", FileKind::other},
+      {".", FileKind::other},             {"..", FileKind::other},           {"../LOG.TXT", FileKind::other},
+      {"sub/LOG.TXT", FileKind::other},
+  };
+  for (const auto& c : cases) EXPECT_EQ(store.kind_of(c.name), c.kind) << c.name;
 }
 
 TEST_F(PosixFiles, CreateEmptyMakesOrEmptiesTheFile) {
   EXPECT_TRUE(store.create_empty("NEW.TXT"));
-  EXPECT_TRUE(store.exists("NEW.TXT"));
+  EXPECT_EQ(store.kind_of("NEW.TXT"), FileKind::regular);
   EXPECT_EQ(folder.read("NEW.TXT"), "");
   folder.write("OLD.TXT", "old\r\n");
   EXPECT_TRUE(store.create_empty("OLD.TXT"));
@@ -90,6 +102,47 @@ TEST_F(PosixFiles, AFolderOrAPipeInTheFilesPlaceIsNeverWrittenNorWaitedFor) {
   EXPECT_FALSE(std::filesystem::exists(folder.path().parent_path() / "ESCAPE.TXT"));
 }
 
+// A link under a game file's name is never followed by any operation: the file it points
+// to (outside the folder or inside it) keeps its bytes, a dangling link creates nothing, and
+// the link itself stays.
+TEST_F(PosixFiles, NoOperationFollowsALink) {
+  const struct {
+    const char* name;
+    std::function<bool(FileStore&, const std::string&)> operation;
+  } operations[]{
+      {"create_empty", [](FileStore& s, const std::string& n) { return s.create_empty(n); }},
+      {"append", [](FileStore& s, const std::string& n) { return s.append(n, "x\r\n"); }},
+      {"append nothing", [](FileStore& s, const std::string& n) { return s.append(n, ""); }},
+      {"open_read", [](FileStore& s, const std::string& n) { return s.open_read(n) != nullptr; }},
+  };
+  enum class Target { outside_file, dangling_outside, inside_file, dangling_inside, outside_folder };
+  for (const auto& op : operations) {
+    for (const Target target : {Target::outside_file, Target::dangling_outside, Target::inside_file,
+                                Target::dangling_inside, Target::outside_folder}) {
+      SCOPED_TRACE(std::string(op.name) + " target " + std::to_string(static_cast<int>(target)));
+      TempFolder game, outside;
+      PosixFileStore files(game.path().string());
+      outside.write("TARGET.TXT", "precious\r\n");
+      game.write("REAL.TXT", "inside\r\n");
+      const std::filesystem::path link = game.path() / "LASTGAMESSAVED.TXT";
+      const std::filesystem::path points_to = target == Target::outside_file       ? outside.file("TARGET.TXT")
+                                              : target == Target::dangling_outside ? outside.file("NEW.TXT")
+                                              : target == Target::inside_file      ? "REAL.TXT"
+                                              : target == Target::dangling_inside  ? "NEW.TXT"
+                                                                                   : outside.path().string();
+      std::filesystem::create_symlink(points_to, link);
+
+      EXPECT_FALSE(op.operation(files, "LASTGAMESSAVED.TXT"));
+      EXPECT_EQ(outside.read("TARGET.TXT"), "precious\r\n");
+      EXPECT_EQ(outside.names(), std::set<std::string>{"TARGET.TXT"});
+      EXPECT_EQ(game.read("REAL.TXT"), "inside\r\n");
+      EXPECT_EQ(game.names(), (std::set<std::string>{"LASTGAMESSAVED.TXT", "REAL.TXT"}));
+      ASSERT_TRUE(std::filesystem::is_symlink(link));
+      EXPECT_EQ(std::filesystem::read_symlink(link), points_to);
+    }
+  }
+}
+
 TEST_F(PosixFiles, ReadingStreamsTheWholeFileInAnyPieceSize) {
   std::string content;
   for (int i = 0; content.size() < 300000; ++i) content += "#####X#O####," + std::to_string(i) + ",1\r\n";
@@ -103,11 +156,15 @@ TEST_F(PosixFiles, ReadingStreamsTheWholeFileInAnyPieceSize) {
 
 TEST_F(PosixFiles, EveryCallClosesItsFile) {
   const std::size_t before = open_descriptors();
-  store.exists("F.TXT");
+  store.kind_of("F.TXT");
   store.create_empty("F.TXT");
   store.append("F.TXT", "line\r\n");
   std::filesystem::create_directory(folder.path() / "DIR.TXT");
   store.append("DIR.TXT", "line\r\n");
+  std::filesystem::create_symlink("F.TXT", folder.path() / "LINK.TXT");
+  store.create_empty("LINK.TXT");
+  store.append("LINK.TXT", "line\r\n");
+  store.open_read("LINK.TXT");
   EXPECT_EQ(read_all(store, "F.TXT", 64), "line\r\n");
   EXPECT_EQ(open_descriptors(), before);
 }
@@ -143,12 +200,30 @@ TEST_F(PosixFiles, AReadOnlyFolderRefusesNewFilesButStillReads) {
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 10;
     if (store.create_empty("NEW.TXT")) return 1;
     if (store.append("NEW.TXT", "x\r\n")) return 2;
-    if (store.exists("NEW.TXT")) return 3;
+    if (store.kind_of("NEW.TXT") != FileKind::missing) return 3;
     if (read_all(store, "READ.TXT", 64) != "kept\r\n") return 4;
     return 0;
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(folder.names(), std::set<std::string>{"READ.TXT"});
+}
+
+// A file the player may not read is still there: the store tells it apart from a missing
+// one, so the game can say why it reads no records, and writes to it still work.
+TEST_F(PosixFiles, AFileWithoutReadPermissionIsThereButDoesNotOpen) {
+  folder.write("SECRET.TXT", "old\r\n");
+  namespace fs = std::filesystem;
+  fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(folder.file("SECRET.TXT"), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write);
+  const int code = in_child([&] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 10;
+    if (store.kind_of("SECRET.TXT") != FileKind::regular) return 1;
+    if (store.open_read("SECRET.TXT") != nullptr) return 2;
+    if (!store.append("SECRET.TXT", "new\r\n")) return 3;
+    return 0;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(folder.read("SECRET.TXT"), "old\r\nnew\r\n");
 }
 
 }  // namespace

@@ -23,10 +23,32 @@ class StringReader : public ByteReader {
 
 }  // namespace
 
-OpenedFile MemoryFileStore::open_read_from(const std::string& name, std::uint64_t offset) {
+FileKind MemoryFileStore::kind_of(const std::string& name) {
+  if (links.count(name)) return FileKind::link;
+  return files.count(name) ? FileKind::regular : FileKind::missing;
+}
+
+bool MemoryFileStore::create_empty(const std::string& name) {
+  if (failing.count(name) || links.count(name)) return false;
+  files[name].clear();
+  return true;
+}
+
+bool MemoryFileStore::append(const std::string& name, std::string_view bytes) {
+  if (failing.count(name) || links.count(name)) return false;
+  files[name].append(bytes);
+  return true;
+}
+
+std::unique_ptr<ByteReader> MemoryFileStore::open_read(const std::string& name) {
   const auto it = files.find(name);
-  if (it == files.end()) return {};
-  const std::string& data = it->second;
+  if (it == files.end() || unreadable.count(name) || links.count(name)) return nullptr;
+  return std::make_unique<StringReader>(it->second);
+}
+
+OpenedFile MemoryFileStore::open_read_from(const std::string& name, std::uint64_t offset) {
+  if (!open_read(name)) return {};
+  const std::string& data = files[name];
   const std::size_t start = offset < data.size() ? static_cast<std::size_t>(offset) : data.size();
   return {std::make_unique<StringReader>(data.substr(start)), {0, inodes_[name], data.size()}};
 }
@@ -34,26 +56,6 @@ OpenedFile MemoryFileStore::open_read_from(const std::string& name, std::uint64_
 void MemoryFileStore::replace(const std::string& name, std::string bytes) {
   files[name] = std::move(bytes);
   inodes_[name] = ++last_inode_;
-}
-
-bool MemoryFileStore::exists(const std::string& name) { return files.count(name) != 0; }
-
-bool MemoryFileStore::create_empty(const std::string& name) {
-  if (failing.count(name)) return false;
-  files[name].clear();
-  return true;
-}
-
-bool MemoryFileStore::append(const std::string& name, std::string_view bytes) {
-  if (failing.count(name)) return false;
-  files[name].append(bytes);
-  return true;
-}
-
-std::unique_ptr<ByteReader> MemoryFileStore::open_read(const std::string& name) {
-  const auto it = files.find(name);
-  if (it == files.end()) return nullptr;
-  return std::make_unique<StringReader>(it->second);
 }
 
 }  // namespace zantrix

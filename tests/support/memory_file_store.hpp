@@ -8,12 +8,14 @@
 
 namespace zantrix {
 
-// Files kept in memory, for tests and benchmarks. Names in `failing` refuse every write.
-// A file keeps its inode while it is written or edited in `files`; replace() gives the name
-// a new file, as a rename over it would.
+// Files kept in memory, for tests and benchmarks. Names in `failing` refuse every write;
+// files named in `unreadable` exist but refuse to be opened for reading. A name in `links`
+// stands for a symbolic link, which every operation refuses and leaves as it was. A file
+// keeps its inode while it is written or edited in `files`; replace() gives the name a new
+// file, as a rename over it would.
 class MemoryFileStore : public FileStore {
  public:
-  bool exists(const std::string& name) override;
+  FileKind kind_of(const std::string& name) override;
   bool create_empty(const std::string& name) override;
   bool append(const std::string& name, std::string_view bytes) override;
   std::unique_ptr<ByteReader> open_read(const std::string& name) override;
@@ -23,6 +25,8 @@ class MemoryFileStore : public FileStore {
 
   std::map<std::string, std::string> files;
   std::set<std::string> failing;
+  std::set<std::string> unreadable;
+  std::set<std::string> links;
 
  private:
   std::map<std::string, std::uint64_t> inodes_;

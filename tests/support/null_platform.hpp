@@ -9,7 +9,7 @@ namespace zantrix {
 // Files that take every write and hold nothing: every file reads as missing.
 class NullFileStore : public FileStore {
  public:
-  bool exists(const std::string&) override { return false; }
+  FileKind kind_of(const std::string&) override { return FileKind::missing; }
   bool create_empty(const std::string&) override { return true; }
   bool append(const std::string&, std::string_view) override { return true; }
   std::unique_ptr<ByteReader> open_read(const std::string&) override { return nullptr; }

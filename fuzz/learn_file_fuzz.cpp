@@ -1,0 +1,183 @@
+// Feeds arbitrary bytes to the learned-data file reader. What it reads must not depend on
+// how the bytes arrive: all at once or a byte at a time, through a buffer large enough for
+// the whole-line fast path or one too small for it; looking for one board must find what
+// reading everything finds for it; every number read is finite. The game's two readers
+// (the learned scores and the summary's total) must make of the bytes what the records
+// read say.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/cell.hpp"
+#include "game/game_state.hpp"
+#include "learning/learn_file_reader.hpp"
+#include "learning/learned_scores.hpp"
+#include "learning/learned_totals.hpp"
+#include "support/null_platform.hpp"
+
+namespace zantrix {
+namespace {
+
+// Hands out the data in chunks of at most `chunk` bytes.
+class ChunkReader : public ByteReader {
+ public:
+  ChunkReader(std::string_view data, std::size_t chunk) : data_(data), chunk_(chunk) {}
+  std::size_t read(char* buffer, std::size_t size) override {
+    const std::size_t n = std::min({size, chunk_, data_.size() - position_});
+    std::memcpy(buffer, data_.data() + position_, n);
+    position_ += n;
+    return n;
+  }
+
+ private:
+  std::string_view data_;
+  std::size_t chunk_;
+  std::size_t position_ = 0;
+};
+
+// One learned-data file, read in chunks of `chunk` bytes.
+class ChunkStore : public NullFileStore {
+ public:
+  ChunkStore(std::string_view data, std::size_t chunk) : data_(data), chunk_(chunk) {}
+  FileKind kind_of(const std::string& name) override {
+    return name == kLearnFileX ? FileKind::regular : FileKind::missing;
+  }
+  std::unique_ptr<ByteReader> open_read(const std::string& name) override {
+    if (name != kLearnFileX) return nullptr;
+    return std::make_unique<ChunkReader>(data_, chunk_);
+  }
+
+ private:
+  std::string_view data_;
+  std::size_t chunk_;
+};
+
+class ChunkPlatform : public NullPlatform {
+ public:
+  ChunkPlatform(std::string_view data, std::size_t chunk) : store_(data, chunk) {}
+  FileStore& files() override { return store_; }
+
+ private:
+  ChunkStore store_;
+};
+
+struct Record {
+  std::string board, cell;
+  std::uint64_t score_bits = 0, count_bits = 0;
+  bool operator==(const Record&) const = default;
+};
+
+struct Reading {
+  std::vector<Record> records;
+  bool ended_early = false;
+  bool operator==(const Reading&) const = default;
+};
+
+std::uint64_t bits_of(double value) {
+  if (!std::isfinite(value)) std::abort();  // the reader only ever returns finite numbers
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+Reading read(std::string_view data, std::size_t chunk, std::size_t buffer, const std::string* matching) {
+  ChunkReader source(data, chunk);
+  LearnFileReader reader(source, buffer == 0 ? data.size() + 1 : buffer);
+  Reading out;
+  LearnRecordView r;
+  while (matching ? reader.next_matching(r, *matching) : reader.next(r))
+    out.records.push_back({std::string(r.board), std::string(r.cell), bits_of(r.score), bits_of(r.count)});
+  out.ended_early = reader.ended_early();
+  return out;
+}
+
+struct GameReading {
+  std::int64_t total = 0;
+  std::array<std::uint64_t, kCells> score_bits{};
+  bool operator==(const GameReading&) const = default;
+};
+
+GameReading game_reading(std::int64_t total, const CellScores& scores) {
+  GameReading out{total, {}};
+  std::memcpy(out.score_bits.data(), scores.data(), sizeof scores);
+  return out;
+}
+
+// The game's own two readers, fed a byte at a time through the game's large buffer.
+GameReading read_as_the_game(std::string_view data, const std::string& board) {
+  ChunkPlatform platform(data, 1);
+  Game game;
+  game.board.board_text = board;
+  game.tables.cell_score[Side::X].fill(1.0);
+  apply_learned_scores(game, platform, Side::X);
+  sum_learn_file(game, platform, Side::X);
+  return game_reading(game.learn.learn_total, game.tables.cell_score[Side::X]);
+}
+
+// What those readers should make of the reference reading: the total of every count, and
+// the score of every record of the board added to its cell.
+GameReading expected_of(const Reading& reading, const std::string& board) {
+  std::int64_t total = 0;
+  CellScores scores;
+  scores.fill(1.0);
+  for (const Record& record : reading.records) {
+    double score, count;
+    std::memcpy(&score, &record.score_bits, sizeof score);
+    std::memcpy(&count, &record.count_bits, sizeof count);
+    total = add_count_to_total(total, count);
+    if (record.board != board) continue;
+    if (const std::optional<int> k = parse_cell_label(record.cell)) scores[static_cast<std::size_t>(*k)] += score;
+  }
+  return game_reading(total, scores);
+}
+
+// The chunks the source hands out and the reader's own buffer size (0: room for all the
+// data, as the game's large buffer has for most files). The first is the reference; the
+// others go byte by byte, below the longest whole line, at it and just above it.
+struct Feed {
+  std::size_t chunk, buffer;
+};
+constexpr Feed kFeeds[] = {
+    {SIZE_MAX, 0},
+    {1, 0},
+    {1, 1},
+    {7, LearnFileReader::kLongestWholeLine - 1},
+    {3, LearnFileReader::kLongestWholeLine},
+    {SIZE_MAX, LearnFileReader::kLongestWholeLine + 7},
+};
+
+}  // namespace
+}  // namespace zantrix
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace zantrix;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+  const Reading reference = read(bytes, kFeeds[0].chunk, kFeeds[0].buffer, nullptr);
+  for (const Feed& feed : std::span(kFeeds).subspan(1))
+    if (!(read(bytes, feed.chunk, feed.buffer, nullptr) == reference)) std::abort();
+
+  // The board looked for: the first record's when it is whole (a text of kKeptText bytes or
+  // more may have been cut), else an early position of the game.
+  std::string board = "##################XO######################";
+  if (!reference.records.empty() && reference.records.front().board.size() < LearnFileReader::kKeptText)
+    board = reference.records.front().board;
+  Reading expected{{}, reference.ended_early};
+  for (const Record& record : reference.records)
+    if (record.board == board) expected.records.push_back(record);
+  for (const Feed& feed : kFeeds)
+    if (!(read(bytes, feed.chunk, feed.buffer, &board) == expected)) std::abort();
+
+  if (!(read_as_the_game(bytes, board) == expected_of(reference, board))) std::abort();
+  return 0;
+}

@@ -1,0 +1,138 @@
+// What decides the computer's move: the opening lists at its first move, then the scorers,
+// among them the built-in table and the learned records.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board/apply_move.hpp"
+#include "board/game_reset.hpp"
+#include "game/random_choice.hpp"
+#include "game/turns.hpp"
+#include "support/fake_platform.hpp"
+
+namespace zantrix {
+namespace {
+
+struct Position {
+  Side first;         // who made the first of `moves`
+  std::string moves;  // cells, space-separated, the sides taking turns
+  std::string mode;   // the opening mode: "" (match) or "R" (risky)
+  std::map<std::string, std::string> files;  // learned files present, by name
+};
+
+// The cell the computer picks, as the side to move after the position's moves, on a fresh
+// platform whose clock stands at `clock`. The one place that knows how a position is set up.
+std::string computer_reply(const Position& position, double clock) {
+  Game game;
+  FakePlatform platform;
+  platform.clock = clock;
+  platform.file_store.files = position.files;
+  game.flow.game_type = 2;
+  game.flow.opening_mode = position.mode;
+  reset_game_state(game);
+  board_setup(game.board);
+  Side side = position.first;
+  std::istringstream cells(position.moves);
+  for (std::string cell; cells >> cell; side = other(side)) {
+    game.board.side = std::string(1, mark_of(side));
+    game.board.move_cell = cell;
+    apply_move(game, platform);
+  }
+  computer_turn(game, platform, side);
+  return game.board.last_move_cell;
+}
+
+// Times of day spread over the day: wherever the random draws take part, they differ.
+std::vector<double> clocks() {
+  std::vector<double> out;
+  for (int i = 0; i < 12; ++i) out.push_back(1000.0 + i * 6037.3);
+  return out;
+}
+
+// A time of day at which the first random draw of 1..n on a fresh platform gives `pick`.
+double clock_drawing(int pick, int n) {
+  for (int tick = 0;; ++tick) {
+    FakePlatform probe;
+    probe.clock = tick / 18.2;
+    if (random_choice(probe, n) == pick) return probe.clock;
+  }
+}
+
+// Each list in its order: the n-th draw gives the n-th cell. A second-row cell is drawn
+// once the opponent's first move lies below it.
+TEST(ComputerTurn, OpeningListsHoldTheirCellsInOrder) {
+  const struct {
+    std::string mode;
+    std::vector<std::string> cells;
+  } lists[]{
+      {"", {"C1", "D1", "E1", "C2", "D2", "E2"}},
+      {"R", {"A1", "B1", "C1", "D1", "E1", "F1", "G1", "A2", "B2", "C2", "D2", "E2", "F2", "G2"}},
+  };
+  for (const auto& list : lists) {
+    const int n = static_cast<int>(list.cells.size());
+    for (int pick = 1; pick <= n; ++pick) {
+      const std::string& cell = list.cells[static_cast<std::size_t>(pick - 1)];
+      const std::string below = cell[1] == '2' ? std::string{cell[0], '1'} : "";
+      const Position position{Side::O, below, list.mode, {}};
+      EXPECT_EQ(computer_reply(position, clock_drawing(pick, n)), cell) << "mode '" << list.mode << "' draw " << pick;
+    }
+  }
+}
+
+// From its second move on the computer scores the board: on these positions the scorers pick
+// a cell that neither opening list holds, at every time of day.
+TEST(ComputerTurn, SecondMoveIsScoredNotDrawn) {
+  const struct {
+    Position position;
+    const char* scored;
+  } cases[]{
+      {{Side::X, "D1 F1", "", {}}, "F2"},     // the computer moved first
+      {{Side::X, "A1 A2", "R", {}}, "A3"},
+      {{Side::O, "D1 C1 D2", "", {}}, "D3"},  // the computer moved second
+      {{Side::O, "D1 C1 D2", "R", {}}, "D3"},
+  };
+  for (const auto& c : cases)
+    for (double clock : clocks())
+      EXPECT_EQ(computer_reply(c.position, clock), c.scored) << c.position.moves << " mode '" << c.position.mode << "' at " << clock;
+}
+
+// On these boards the built-in table's weights (D4 702 and B2 247 on the first; C1 165, E1
+// 113 on the last) settle the move; without them the choice would vary with the time of day.
+TEST(ComputerTurn, BuiltinTableDecidesTheMove) {
+  const struct {
+    Position position;
+    const char* decided;
+  } cases[]{
+      {{Side::O, "B1 A1 C1 E1 D1 D2 C2 C3 D3", "", {}}, "D4"},  // the computer plays X
+      {{Side::X, "B1 A1 C1 E1 D1 D2 C2 C3 D3", "", {}}, "D4"},  // the computer plays O
+      {{Side::X, "D1 D2", "", {}}, "C1"},
+  };
+  for (const auto& c : cases)
+    for (double clock : clocks()) EXPECT_EQ(computer_reply(c.position, clock), c.decided) << c.position.moves << " at " << clock;
+}
+
+// One learned record of the board after D1 and D2 puts 500 on G1, more than the scorers give
+// any cell there (the table's C1 at most): the computer plays G1, but only from its own
+// side's file.
+TEST(ComputerTurn, LearnedRecordDecidesTheMove) {
+  const auto record = [](const std::string& board) { return "\"" + board + "\",\"G1\",500,1\r\n"; };
+  const std::string x_first = "##################XO######################";  // X D1, O D2
+  const std::string o_first = "##################OX######################";  // O D1, X D2
+  const struct {
+    const char* name;
+    Position position;
+    const char* decided;
+  } cases[]{
+      {"X reads its file", {Side::X, "D1 D2", "", {{"ZNTRXB7X6DATA1.TXT", record(x_first)}}}, "G1"},
+      {"O reads its file", {Side::O, "D1 D2", "", {{"ZNTRXB7X6DATA2.TXT", record(o_first)}}}, "G1"},
+      {"O ignores X's file", {Side::O, "D1 D2", "", {{"ZNTRXB7X6DATA1.TXT", record(o_first)}}}, "C1"},
+  };
+  for (const auto& c : cases)
+    for (double clock : clocks()) EXPECT_EQ(computer_reply(c.position, clock), c.decided) << c.name << " at " << clock;
+}
+
+}  // namespace
+}  // namespace zantrix
