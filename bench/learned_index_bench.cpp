@@ -97,7 +97,8 @@ void BM_IndexFirstBuild(benchmark::State& state) {
   std::size_t keys = 0, bytes = 0;
   for (auto _ : state) {
     LearnedIndex index;
-    benchmark::DoNotOptimize(index.count_total(files, kLearnFileX));
+    index.refresh(files, kLearnFileX);
+    benchmark::DoNotOptimize(index.count_total());
     state.PauseTiming();
     keys = index.key_count();
     bytes = index.memory_bytes();
@@ -129,8 +130,16 @@ void lookup_sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_LookupByWholeReading)->Apply(lookup_sizes);
 BENCHMARK(BM_LookupByIndex)->Apply(lookup_sizes);
 BENCHMARK(BM_LookupByIndexAfterAppend)->Apply(lookup_sizes);
-BENCHMARK(BM_IndexFirstBuild)->ArgsProduct({{1, 10, 100, 250}})->ArgNames({"MB"})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GrepCountOfOneBoard)->ArgsProduct({{1, 10, 100, 250}})->ArgNames({"MB"})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IndexFirstBuild)
+    ->ArgsProduct({{1, 10, 100, 250}})
+    ->ArgNames({"MB"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_GrepCountOfOneBoard)
+    ->ArgsProduct({{1, 10, 100, 250}})
+    ->ArgNames({"MB"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace zantrix

@@ -5,6 +5,7 @@
 
 #include "learning/learn_file_reader.hpp"
 #include "learning/learned_scores.hpp"
+#include "learning/learned_table_feed.hpp"
 #include "learning/learned_totals.hpp"
 
 namespace zantrix {
@@ -69,85 +70,109 @@ class CheckedSource : public ByteReader {
   std::string recent_;
 };
 
+// Below it add_count_to_total adds a count of 1 exactly.
+constexpr std::int64_t kSmallTotal = std::int64_t{1} << 52;
+
 // Records beyond the first refresh are few: a smaller buffer than the full read's.
 constexpr std::size_t kReadOnBuffer = 64 * 1024;
+// A reading at least this long fills the table on a helper thread, and reads in larger
+// pieces: fewer calls, and fewer copies of the last bytes kept for the next check.
+constexpr std::uint64_t kLongReading = 8 * 1024 * 1024;
+constexpr std::size_t kLongReadingBuffer = 1024 * 1024;
+// The shortest line the game writes, for a first guess of a file's record count.
+constexpr std::uint64_t kShortestLine = 55;
 
 }  // namespace
 
-void LearnedIndex::refresh(FileStore& files, const std::string& name) {
+bool LearnedIndex::refresh(FileStore& files, const std::string& name) {
   if (name != name_) {
     clear();
     name_ = name;
   }
-  if (read_on(files)) return;
-  clear();
-  read_on(files);
+  try {
+    ReadOn outcome = read_on(files);
+    if (outcome == ReadOn::changed) {
+      clear();
+      outcome = read_on(files);
+    }
+    return outcome == ReadOn::done;
+  } catch (...) {
+    clear();
+    throw;
+  }
 }
 
-bool LearnedIndex::read_on(FileStore& files) {
+LearnedIndex::ReadOn LearnedIndex::read_on(FileStore& files) {
   const std::uint64_t checked_from = seen_end_ - checked_.size();
   const std::uint64_t start = finished_ ? checked_from : std::min(resume_, checked_from);
   const OpenedFile opened = files.open_read_from(name_, start);
   if (!opened.reader) {
     clear();
-    return true;
+    return ReadOn::missing;
   }
   const FileIdentity& now = opened.identity;
-  if (opened_ && (now.device != identity_.device || now.inode != identity_.inode || now.size < seen_end_)) return false;
+  if (opened_ && (now.device != identity_.device || now.inode != identity_.inode || now.size < seen_end_))
+    return ReadOn::changed;
   CheckedSource source(*opened.reader, start, checked_from, checked_);
   if (!finished_) {
-    if (resume_ == 0) table_.reserve(static_cast<std::size_t>(now.size / 55));
-    if (!source.skip_to(resume_)) return false;
-    read_records(source);
+    if (!source.skip_to(resume_)) return ReadOn::changed;
+    read_records(source, now.size);
   }
-  if (!source.matched()) return false;
+  if (!source.matched()) return ReadOn::changed;
   opened_ = true;
   identity_ = now;
   seen_end_ = source.offset();
   checked_ = source.last_bytes();
-  return true;
+  return ReadOn::done;
 }
 
-void LearnedIndex::read_records(ByteReader& source) {
+void LearnedIndex::read_records(ByteReader& source, std::uint64_t expected_end) {
   tentative_.reset();
-  LearnFileReader reader(source, resume_ == 0 ? LearnFileReader::kDefaultBufferSize : kReadOnBuffer);
   const std::uint64_t base = resume_;
+  const std::uint64_t expected = expected_end > base ? expected_end - base : 0;
+  LearnedTableFeed feed(table_, base == 0 ? static_cast<std::size_t>(expected / kShortestLine) : 0,
+                        expected >= kLongReading);
+  LearnFileReader reader(source, expected >= kLongReading ? kLongReadingBuffer : kReadOnBuffer);
   LearnRecordView record;
   for (;;) {
     if (!reader.next(record)) {
       // A number out of range, read in full, stops every later reading at the same place.
       finished_ = reader.ended_at_end_mark() || (reader.ended_early() && !reader.record_reached_end());
-      return;
+      break;
     }
     const std::optional<int> cell =
         record.board.size() == kCells ? parse_cell_label(record.cell) : std::optional<int>{};
     if (reader.record_reached_end() && !reader.ended_at_end_mark()) {
       tentative_ = Tentative{std::string(record.board), cell, record.score, record.count};
-      return;
+      break;
     }
-    total_ = add_count_to_total(total_, record.count);
-    if (cell) table_.add(record.board, *cell, record.score);
+    // The count of every line the game writes is 1: the common step of the fold, inline.
+    total_ = record.count == 1.0 && total_ > -kSmallTotal && total_ < kSmallTotal
+                 ? total_ + 1
+                 : add_count_to_total(total_, record.count);
+    if (cell) feed.add(record.board, *cell, record.score);
     resume_ = base + reader.offset();
   }
+  feed.finish();
 }
 
-void LearnedIndex::add_scores(FileStore& files, const std::string& name, std::string_view board,
+bool LearnedIndex::add_scores(FileStore& files, const std::string& name, std::string_view board,
                               std::array<double, kCells>& scores) {
-  refresh(files, name);
+  const bool opened = refresh(files, name);
   std::array<double, kCells> added = scores;
   if (board.size() != kCells || !table_.add_to(board, added)) {
     // A sum that cannot stand for its records at these scores, or a board no record of the
     // table can have: every record is added in turn.
     if (const std::unique_ptr<ByteReader> source = files.open_read(name)) add_matching_scores(*source, board, scores);
-    return;
+    return opened;
   }
   if (tentative_ && tentative_->cell && tentative_->board == board)
     added[static_cast<std::size_t>(*tentative_->cell)] += tentative_->score;
   scores = added;
+  return opened;
 }
 
-std::int64_t LearnedIndex::count_total(FileStore& files, const std::string& name) {
-  refresh(files, name);
+std::int64_t LearnedIndex::count_total() const {
   return tentative_ ? add_count_to_total(total_, tentative_->count) : total_;
 }
 
@@ -163,7 +188,7 @@ void LearnedIndex::clear() {
   tentative_.reset();
 }
 
-std::size_t LearnedIndex::memory_bytes() {
+std::size_t LearnedIndex::memory_bytes() const {
   return table_.memory_bytes() + checked_.capacity() + (tentative_ ? tentative_->board.capacity() : 0);
 }
 

@@ -28,25 +28,26 @@ class LearnedIndex {
  public:
   static constexpr std::size_t kCheckedBytes = 64 * 1024;
 
-  // Brings the index up to the file's present bytes. A missing or unreadable file has no
-  // records.
-  void refresh(FileStore& files, const std::string& name);
+  // Brings the index up to the file's present bytes. False when the file could not be
+  // opened (it is missing, or unusable): it then has no records.
+  bool refresh(FileStore& files, const std::string& name);
 
   // Refreshes, then adds to `scores` what reading the whole file now adds: the score of
   // every record whose board equals `board`, in file order, to the score of its cell.
-  void add_scores(FileStore& files, const std::string& name, std::string_view board,
+  // Returns what the refresh returned.
+  bool add_scores(FileStore& files, const std::string& name, std::string_view board,
                   std::array<double, kCells>& scores);
 
-  // Refreshes, then the total of the count fields, folded in file order by
+  // The total of the count fields at the last refresh, folded in file order by
   // add_count_to_total from 0.
-  std::int64_t count_total(FileStore& files, const std::string& name);
+  std::int64_t count_total() const;
 
   // Forgets the file: the next refresh reads it from its start.
   void clear();
 
-  std::size_t key_count() { return table_.key_count(); }
+  std::size_t key_count() const { return table_.key_count(); }
   // The heap bytes the index holds.
-  std::size_t memory_bytes();
+  std::size_t memory_bytes() const;
 
  private:
   struct Tentative {
@@ -56,10 +57,11 @@ class LearnedIndex {
     double count = 0.0;
   };
 
-  // Reads on from where the last refresh stopped. False when the file changed otherwise
+  enum class ReadOn { done, missing, changed };
+  // Reads on from where the last refresh stopped. `changed` when the file changed otherwise
   // than by growing, with the index then in no useful state.
-  bool read_on(FileStore& files);
-  void read_records(ByteReader& source);
+  ReadOn read_on(FileStore& files);
+  void read_records(ByteReader& source, std::uint64_t expected_end);
 
   std::string name_;
   bool opened_ = false;  // whether identity_ tells the file read so far

@@ -1,9 +1,12 @@
 #include "learning/learned_score_table.hpp"
 
+#include <sys/mman.h>
+
+#include <algorithm>
 #include <bit>
 #include <cmath>
-#include <sys/mman.h>
 #include <limits>
+#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -12,25 +15,43 @@
 namespace zantrix {
 namespace {
 
-constexpr std::uint64_t kAllCells = (std::uint64_t{1} << kCells) - 1;
 constexpr std::size_t kFirstCapacity = 1024;
+// Slots are fetched this many records ahead of their insertion, so that the misses of a
+// large table overlap.
+constexpr std::size_t kFetchAhead = 16;
 
-// The cells of the 42-byte board at p that hold `mark`, one bit per cell.
+// The cells of the 42-byte board at p that hold "X" and "O", one bit per cell; false when
+// a cell holds anything but "X", "O" or "#".
 #if defined(__SSE2__)
-std::uint64_t cells_of(const char* p, char mark) {
-  const __m128i wanted = _mm_set1_epi8(mark);
-  const auto bits = [&](int at) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
-    return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted))));
-  };
+bool cells_of(const char* p, std::uint64_t& x, std::uint64_t& o) {
   // Bytes 0-15, 16-31 and 26-41, whose first six are known already.
-  return bits(0) | bits(16) << 16 | (bits(26) >> 6) << 32;
+  const __m128i parts[3]{_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 26))};
+  const __m128i marks_x = _mm_set1_epi8('X'), marks_o = _mm_set1_epi8('O'), empties = _mm_set1_epi8('#');
+  std::uint64_t bits_x[3], bits_o[3];
+  unsigned known = 0xffff;
+  for (int i = 0; i < 3; ++i) {
+    const __m128i is_x = _mm_cmpeq_epi8(parts[i], marks_x), is_o = _mm_cmpeq_epi8(parts[i], marks_o);
+    known &= static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(is_x, is_o), _mm_cmpeq_epi8(parts[i], empties))));
+    bits_x[i] = static_cast<unsigned>(_mm_movemask_epi8(is_x));
+    bits_o[i] = static_cast<unsigned>(_mm_movemask_epi8(is_o));
+  }
+  x = bits_x[0] | bits_x[1] << 16 | (bits_x[2] >> 6) << 32;
+  o = bits_o[0] | bits_o[1] << 16 | (bits_o[2] >> 6) << 32;
+  return known == 0xffff;
 }
 #else
-std::uint64_t cells_of(const char* p, char mark) {
-  std::uint64_t out = 0;
-  for (int k = 0; k < kCells; ++k) out |= static_cast<std::uint64_t>(p[k] == mark) << k;
-  return out;
+bool cells_of(const char* p, std::uint64_t& x, std::uint64_t& o) {
+  x = o = 0;
+  bool known = true;
+  for (int k = 0; k < kCells; ++k) {
+    x |= static_cast<std::uint64_t>(p[k] == 'X') << k;
+    o |= static_cast<std::uint64_t>(p[k] == 'O') << k;
+    known &= p[k] == 'X' || p[k] == 'O' || p[k] == '#';
+  }
+  return known;
 }
 #endif
 
@@ -54,11 +75,13 @@ bool slot_score(double score, std::uint32_t& whole) {
 
 template <typename T>
 T* LearnedScoreTable::LargePageAllocator<T>::allocate(std::size_t n) {
-  constexpr std::size_t kLarge = 2 * 1024 * 1024;
-  const std::size_t bytes = (n * sizeof(T) + kLarge - 1) / kLarge * kLarge;
-  void* p = std::aligned_alloc(kLarge, bytes);
+  constexpr std::size_t kLargePage = 2 * 1024 * 1024;
+  const std::size_t bytes = (n * sizeof(T) + kLargePage - 1) / kLargePage * kLargePage;
+  void* p = std::aligned_alloc(kLargePage, bytes);
   if (!p) throw std::bad_alloc();
+#if defined(MADV_HUGEPAGE)
   ::madvise(p, bytes, MADV_HUGEPAGE);
+#endif
   return static_cast<T*>(p);
 }
 
@@ -66,65 +89,69 @@ std::size_t LearnedScoreTable::PackedKeyHash::operator()(const PackedKey& key) c
   return mix(key.low ^ mix(key.high));
 }
 
-bool LearnedScoreTable::pack(std::string_view board, PackedKey& key) {
-  const std::uint64_t x = cells_of(board.data(), 'X');
-  const std::uint64_t o = cells_of(board.data(), 'O');
-  const std::uint64_t empty = cells_of(board.data(), '#');
-  if ((x | o | empty) != kAllCells) return false;
-  key.low = x | o << kCells;
-  key.high = static_cast<std::uint32_t>(o >> (64 - kCells));
+std::uint64_t LearnedScoreTable::hash_of_board(std::uint64_t low, std::uint32_t high) {
+  return mix(low ^ (static_cast<std::uint64_t>(high & kBoardBits) * 0x9e3779b97f4a7c15ULL));
+}
+
+bool LearnedScoreTable::prepare(std::string_view board, int cell, double score, Prepared& out) {
+  std::uint64_t x = 0, o = 0;
+  if (!cells_of(board.data(), x, o)) return false;
+  out.low = x | o << kCells;
+  out.high = static_cast<std::uint32_t>(o >> (64 - kCells)) | static_cast<std::uint32_t>(cell) << 20;
+  out.hash = hash_of_board(out.low, out.high);
+  out.score = score;
+  if (slot_score(score, out.whole)) out.high |= kWholeScore;
   return true;
 }
 
-std::uint64_t LearnedScoreTable::hash_of_board(const PackedKey& key) {
-  return mix(key.low ^ (static_cast<std::uint64_t>(key.high & kBoardBits) * 0x9e3779b97f4a7c15ULL));
-}
-
 void LearnedScoreTable::add(std::string_view board, int cell, double score) {
-  PackedKey key;
-  if (!pack(board, key)) {
-    std::string name(board);
-    name += static_cast<char>(cell);
-    other_boards_[name].add(score);
-    return;
+  Prepared record;
+  if (prepare(board, cell, score, record))
+    add_prepared(&record, 1);
+  else
+    add_other(board, cell, score);
+}
+
+void LearnedScoreTable::add_other(std::string_view board, int cell, double score) {
+  std::string name(board);
+  name += static_cast<char>(cell);
+  other_boards_[name].add(score);
+}
+
+void LearnedScoreTable::add_prepared(const Prepared* records, std::size_t count) {
+  // Room for every record as a new key keeps the slots in place while the group goes in.
+  while ((used_ + count) * 4 > slots_.size() * 3) rehash(slots_.empty() ? kFirstCapacity : slots_.size() * 2);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kFetchAhead < count) __builtin_prefetch(&slots_[records[i + kFetchAhead].hash >> shift_]);
+    insert(records[i]);
   }
-  key.high |= static_cast<std::uint32_t>(cell) << 20;
-  pending_.push_back({key, hash_of_board(key), score});
-  if (pending_.size() == kGroup) flush();
 }
 
-void LearnedScoreTable::flush() {
-  if (pending_.empty()) return;
-  while ((used_ + pending_.size()) * 2 > slots_.size()) grow();
-  for (const Pending& record : pending_) __builtin_prefetch(&slots_[record.hash >> shift_]);
-  for (const Pending& record : pending_) insert(record);
-  pending_.clear();
-}
-
-void LearnedScoreTable::insert(const Pending& record) {
+void LearnedScoreTable::insert(const Prepared& record) {
   const std::size_t mask = slots_.size() - 1;
+  const std::uint32_t key_high = record.high & kKeyBits;
   for (std::size_t i = record.hash >> shift_;; i = (i + 1) & mask) {
     Slot& slot = slots_[i];
-    if (!(slot.high & kUsed)) {
-      slot = {record.key.low, record.key.high | kUsed, 0};
+    const bool first = !(slot.high & kUsed);
+    if (first) {
+      slot = {record.low, key_high | kUsed, 0};
       ++used_;
-      take_score(slot, record.key, record.score, true);
+    } else if (slot.low != record.low || (slot.high & kKeyBits) != key_high) {
+      continue;
+    }
+    if ((record.high & kWholeScore) && !(slot.high & kHasRun) &&
+        record.whole <= std::numeric_limits<std::uint32_t>::max() - slot.sum) {
+      slot.sum += record.whole;
       return;
     }
-    if (slot.low == record.key.low && (slot.high & kKeyBits) == record.key.high) {
-      take_score(slot, record.key, record.score, false);
-      return;
-    }
+    take_into_run(slot, record.score, first);
+    return;
   }
 }
 
-void LearnedScoreTable::take_score(Slot& slot, const PackedKey& key, double score, bool first) {
-  std::uint32_t whole = 0;
+void LearnedScoreTable::take_into_run(Slot& slot, double score, bool first) {
+  const PackedKey key{slot.low, slot.high & kKeyBits};
   if (!(slot.high & kHasRun)) {
-    if (slot_score(score, whole) && whole <= std::numeric_limits<std::uint32_t>::max() - slot.sum) {
-      slot.sum += whole;
-      return;
-    }
     runs_[key] = first ? ScoreRun{} : ScoreRun::of_whole_scores(slot.sum);
     slot.high |= kHasRun;
     slot.sum = 0;
@@ -132,10 +159,8 @@ void LearnedScoreTable::take_score(Slot& slot, const PackedKey& key, double scor
   runs_[key].add(score);
 }
 
-void LearnedScoreTable::grow() { rehash(slots_.empty() ? kFirstCapacity : slots_.size() * 2); }
-
 void LearnedScoreTable::reserve(std::size_t keys) {
-  const std::size_t capacity = std::bit_ceil(std::max(keys * 2, kFirstCapacity));
+  const std::size_t capacity = std::bit_ceil(std::max(keys + keys / 3 + 1, kFirstCapacity));
   if (capacity > slots_.size()) rehash(capacity);
 }
 
@@ -146,16 +171,15 @@ void LearnedScoreTable::rehash(std::size_t capacity) {
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
     if (!(slot.high & kUsed)) continue;
-    std::size_t i = hash_of_board({slot.low, slot.high}) >> shift_;
+    std::size_t i = hash_of_board(slot.low, slot.high) >> shift_;
     while (slots_[i].high & kUsed) i = (i + 1) & mask;
     slots_[i] = slot;
   }
 }
 
-bool LearnedScoreTable::add_to(std::string_view board, std::array<double, kCells>& scores) {
-  flush();
-  PackedKey key;
-  if (!pack(board, key)) {
+bool LearnedScoreTable::add_to(std::string_view board, std::array<double, kCells>& scores) const {
+  Prepared key;
+  if (!prepare(board, 0, 0.0, key)) {
     if (other_boards_.empty()) return true;
     std::string name(board);
     name += '\0';
@@ -168,9 +192,9 @@ bool LearnedScoreTable::add_to(std::string_view board, std::array<double, kCells
   }
   if (slots_.empty()) return true;
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = hash_of_board(key) >> shift_; slots_[i].high & kUsed; i = (i + 1) & mask) {
+  for (std::size_t i = key.hash >> shift_; slots_[i].high & kUsed; i = (i + 1) & mask) {
     const Slot& slot = slots_[i];
-    if (slot.low != key.low || (slot.high & kBoardBits) != key.high) continue;
+    if (slot.low != key.low || (slot.high & kBoardBits) != (key.high & kBoardBits)) continue;
     const auto cell = static_cast<std::size_t>((slot.high & kKeyBits) >> 20);
     if (slot.high & kHasRun) {
       if (!runs_.at({slot.low, slot.high & kKeyBits}).add_to(scores[cell])) return false;
@@ -186,20 +210,13 @@ void LearnedScoreTable::clear() {
   slots_ = {};
   used_ = 0;
   shift_ = 64;
-  pending_.clear();
   runs_.clear();
   other_boards_.clear();
 }
 
-std::size_t LearnedScoreTable::key_count() {
-  flush();
-  return used_ + other_boards_.size();
-}
-
-std::size_t LearnedScoreTable::memory_bytes() {
-  flush();
+std::size_t LearnedScoreTable::memory_bytes() const {
   // A node of an unordered map holds its value and the link to the next node.
-  std::size_t bytes = slots_.capacity() * sizeof(Slot) + pending_.capacity() * sizeof(Pending);
+  std::size_t bytes = slots_.capacity() * sizeof(Slot);
   bytes += runs_.bucket_count() * sizeof(void*) + runs_.size() * (sizeof(void*) + sizeof(*runs_.begin()));
   for (const auto& [key, run] : runs_) bytes += run.kept_scores_capacity() * sizeof(double);
   bytes += other_boards_.bucket_count() * sizeof(void*);

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,22 +24,37 @@ namespace zantrix {
 // ScoreRun beside the table.
 class LearnedScoreTable {
  public:
-  // Takes the next record, in file order, whose board is 42 bytes long and whose cell is
-  // `cell`.
+  // A record made ready for the table, which needs nothing else to make it: a reading
+  // thread prepares records while another adds them.
+  struct Prepared {
+    std::uint64_t low = 0;
+    std::uint32_t high = 0;
+    std::uint32_t whole = 0;  // the score, when kWholeScore is set in high
+    std::uint64_t hash = 0;
+    double score = 0.0;
+  };
+
+  // Prepares a record whose board is 42 bytes long and whose cell is `cell`; false for a
+  // board of other bytes than "#", "X" and "O", which add_other takes.
+  static bool prepare(std::string_view board, int cell, double score, Prepared& out);
+
+  // Takes the next records, in file order.
+  void add_prepared(const Prepared* records, std::size_t count);
+  void add_other(std::string_view board, int cell, double score);
   void add(std::string_view board, int cell, double score);
 
   // Adds the sums of `board`'s records to `scores`. False when a sum cannot stand for its
   // records at a cell's present score (see ScoreRun::add_to); `scores` may then hold some of
   // the additions.
-  bool add_to(std::string_view board, std::array<double, kCells>& scores);
+  bool add_to(std::string_view board, std::array<double, kCells>& scores) const;
 
   // Makes room for `keys` keys at once, so that growing adds no work while they come.
   void reserve(std::size_t keys);
 
   void clear();
-  std::size_t key_count();
+  std::size_t key_count() const { return used_ + other_boards_.size(); }
   // The heap bytes the table holds.
-  std::size_t memory_bytes();
+  std::size_t memory_bytes() const;
 
  private:
   struct PackedKey {
@@ -56,28 +70,7 @@ class LearnedScoreTable {
     std::uint32_t high = 0;  // the key's high word and the flags below
     std::uint32_t sum = 0;   // the sum of the key's scores while it has no run
   };
-  struct Pending {
-    PackedKey key;
-    std::uint64_t hash = 0;
-    double score = 0.0;
-  };
-
-  static constexpr std::uint32_t kBoardBits = (1u << 20) - 1;
-  static constexpr std::uint32_t kKeyBits = (1u << 26) - 1;
-  static constexpr std::uint32_t kUsed = 1u << 26;
-  static constexpr std::uint32_t kHasRun = 1u << 27;
-  // Records are inserted in groups, their slots fetched ahead, so that the misses of a
-  // large table overlap.
-  static constexpr std::size_t kGroup = 32;
-
-  static bool pack(std::string_view board, PackedKey& key);
-  static std::uint64_t hash_of_board(const PackedKey& key);
-  void flush();
-  void insert(const Pending& record);
-  void take_score(Slot& slot, const PackedKey& key, double score, bool first);
-  void grow();
-  void rehash(std::size_t capacity);
-
+  // The table is large and read at random: large pages spare the address translations.
   template <typename T>
   struct LargePageAllocator {
     using value_type = T;
@@ -88,10 +81,21 @@ class LearnedScoreTable {
     void deallocate(T* p, std::size_t) { std::free(p); }
     friend bool operator==(const LargePageAllocator&, const LargePageAllocator&) = default;
   };
+
+  static constexpr std::uint32_t kBoardBits = (1u << 20) - 1;
+  static constexpr std::uint32_t kKeyBits = (1u << 26) - 1;
+  static constexpr std::uint32_t kUsed = 1u << 26;
+  static constexpr std::uint32_t kHasRun = 1u << 27;
+  static constexpr std::uint32_t kWholeScore = 1u << 28;  // in a prepared record only
+
+  static std::uint64_t hash_of_board(std::uint64_t low, std::uint32_t high);
+  void insert(const Prepared& record);
+  void take_into_run(Slot& slot, double score, bool first);
+  void rehash(std::size_t capacity);
+
   std::vector<Slot, LargePageAllocator<Slot>> slots_;
   std::size_t used_ = 0;
   int shift_ = 64;  // a hash's top (64 - shift_) bits give its home slot
-  std::vector<Pending> pending_;
   std::unordered_map<PackedKey, ScoreRun, PackedKeyHash> runs_;
   // Boards of other bytes than "#", "X" and "O", keyed by the board and the cell index.
   std::unordered_map<std::string, ScoreRun> other_boards_;

@@ -180,7 +180,8 @@ class Differential {
   void check(const std::vector<Starts>& starts, int step) {
     Game game;
     sum_learn_file(game, platform_, Side::X);
-    ASSERT_EQ(index_.count_total(files(), kLearnFileX), game.learn.learn_total) << "step " << step;
+    index_.refresh(files(), kLearnFileX);
+    ASSERT_EQ(index_.count_total(), game.learn.learn_total) << "step " << step;
     for (int round = 0; round < 3; ++round) {
       const std::string& board = maker_.boards[random_() % maker_.boards.size()];
       for (const Starts& start : starts) {
