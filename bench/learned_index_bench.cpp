@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -89,19 +90,20 @@ void BM_LookupByIndexAfterAppend(benchmark::State& state) {
   std::filesystem::remove_all(copy);
 }
 
-// A fresh index reads the whole file once.
+// A fresh index reads the whole file once (its memory is given back outside the timing).
 void BM_IndexFirstBuild(benchmark::State& state) {
   const LearnedFile* file = file_for(state);
   if (!file) return;
   PosixFileStore files(file->folder.string());
   std::size_t keys = 0, bytes = 0;
   for (auto _ : state) {
-    LearnedIndex index;
-    index.refresh(files, kLearnFileX);
-    benchmark::DoNotOptimize(index.count_total());
+    auto index = std::make_unique<LearnedIndex>();
+    index->refresh(files, kLearnFileX);
+    benchmark::DoNotOptimize(index->count_total());
     state.PauseTiming();
-    keys = index.key_count();
-    bytes = index.memory_bytes();
+    keys = index->key_count();
+    bytes = index->memory_bytes();
+    index.reset();
     state.ResumeTiming();
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file->bytes));

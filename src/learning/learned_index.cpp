@@ -1,6 +1,7 @@
 #include "learning/learned_index.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "learning/learn_file_reader.hpp"
@@ -29,10 +30,10 @@ class CheckedSource : public ByteReader {
   // Reads on to `offset`, passing nothing on; false when the file ends before.
   bool skip_to(std::uint64_t offset) {
     std::array<char, 16 * 1024> scratch;
-    while (offset_ < offset)
-      if (read(scratch.data(), static_cast<std::size_t>(std::min<std::uint64_t>(scratch.size(), offset - offset_))) ==
-          0)
-        return false;
+    while (offset_ < offset) {
+      const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(scratch.size(), offset - offset_));
+      if (read(scratch.data(), size) == 0) return false;
+    }
     return true;
   }
 
