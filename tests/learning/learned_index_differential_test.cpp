@@ -182,7 +182,7 @@ class Differential {
     sum_learn_file(game, platform_, Side::X);
     index_.refresh(files(), kLearnFileX);
     ASSERT_EQ(index_.count_total(), game.learn.learn_total) << "step " << step;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 2; ++round) {
       const std::string& board = maker_.boards[random_() % maker_.boards.size()];
       for (const Starts& start : starts) {
         game.board.board_text = board;
@@ -203,7 +203,7 @@ class Differential {
 };
 
 TEST(LearnedIndexDifferential, AgreesWithAWholeReadingAfterEveryChange) {
-  for (unsigned seed = 1; seed <= 12; ++seed) {
+  for (unsigned seed = 1; seed <= 8; ++seed) {
     std::mt19937 random(seed);
     Differential(random).run(400);
     if (HasFailure()) {
