@@ -14,7 +14,11 @@ RECORD_1_BEFORE = "OXXXOOXXOXOXOOXOXOXOXXOOOX####OXOXOXOXOXOX"
 
 # Through the 8-piece position (D3 empty) and the 9-piece one with the largest sum.
 K8 = "X#####O#####OOX###OX####X#################"
-K8_ORDER_O = parse_game("B1 A1 C1 E1 D1 D2 C2 C3")  # begun by O, reaches K8
+# Begun by O, both reach K8. Laid down by one order, the 49 records would stack X's move 8 on O's
+# move 7 in all of them, and their Q entries would sum 49 x 9 = 441 on one unplayable cell of the
+# 6-piece position, above the 432 that K8's own D4 holds as the table's largest such sum.
+K8_ORDER_O = parse_game("B1 A1 C1 E1 D1 D2 C2 C3")
+K8_ORDER_O_OTHER = parse_game("B1 A1 C1 E1 C2 C3 D1 D2")
 K8X_ORDER_X = parse_game("B1 A1 C1 E1 D1 D2 C2 C3")  # begun by X, reaches K8 exchanged
 # The key with four cells sharing the largest sum: 10 pieces, begun by O.
 TIE_ORDER = parse_game("G1 D1 C1 D2 D3 C2 B1 A1 B2 B3")
@@ -45,7 +49,7 @@ def fixed_prefixes(rng):
     out.append((SEVEN_B, "X", SEVEN_B_COPIES, "sevenB"))
     out.append((parse_game("D1 E1 F1 G1"), "O", 1, "record1492"))
     out.append((K8_ORDER_O + [cell("D3"), cell("D4")], "O", 36, "k8_d4"))
-    out.append((K8_ORDER_O + [cell("D3"), cell("B2")], "O", 13, "k8_b2"))
+    out.append((K8_ORDER_O_OTHER + [cell("D3"), cell("B2")], "O", 13, "k8_b2"))
     out.append((K8X_ORDER_X + [cell("D3")], "X", 18, "k8x_d4"))  # then O, X on D4
     out.append((K8X_ORDER_X + [cell("D3")], "X", 6, "k8x_b2"))  # then O, X on B2
     for cont in TIE_CONTINUATIONS:

@@ -21,6 +21,8 @@ import length_plan  # noqa: E402
 import openings  # noqa: E402
 from record_figures import contribution  # noqa: E402
 from repair import repair  # noqa: E402
+from reroute import reroute  # noqa: E402
+from table_limits import tally_of  # noqa: E402
 import fixed_records as fr  # noqa: E402
 from targets import TARGET  # noqa: E402
 
@@ -224,11 +226,20 @@ def main():
     for u in units:
         u.game = u.candidates[u.choice]
     # a separate generator, so the order below stays as it was for the untouched games
-    changed = repair(units, random.Random(args.seed + 1), TARGET, ON_TOP_O, ON_TOP_X, WIN_LINES)
-    if changed is None:
-        print("repair: the candidate tails do not add up to the required totals", file=sys.stderr)
+    fix_rng = random.Random(args.seed + 1)
+    tally = tally_of(units)
+    for _ in range(4):
+        rerouted = reroute(units, fix_rng, tally, avoid_for)
+        if rerouted is None:
+            raise SystemExit("reroute: a key stays beyond the table's limits")
+        changed = repair(units, fix_rng, TARGET, ON_TOP_O, ON_TOP_X, WIN_LINES, tally)
+        if changed is None:
+            raise SystemExit("repair: the candidate tails do not add up to the required totals")
+        print("rerouted", rerouted, "games; repair changed the tails of", changed, "games", file=sys.stderr)
+        if not tally.broken_keys():
+            break
     else:
-        print("repair: changed the tails of", changed, "games", file=sys.stderr)
+        raise SystemExit("the table's limits and its required totals do not settle together")
     order = arrange(units, rng)
     with open(args.out, "w") as f:
         for g in order:

@@ -9,6 +9,8 @@ rows and bands, the weight total, the mean and the median.
 
 import pulp
 
+import bounded_solve
+
 from game_rules import record_size
 
 LENGTHS = [7, 13] + list(range(15, 43))
@@ -64,8 +66,7 @@ def plan(min_counts):
             prob += d >= c[n + 2] - c[n]
             dev.append(d)
     prob += pulp.lpSum(dev)
-    prob.solve(pulp.COIN_CMD(msg=False))
-    if pulp.LpStatus[prob.status] != "Optimal":
+    if not bounded_solve.solve(prob, max_nodes=200000):
         raise SystemExit("no length plan: " + pulp.LpStatus[prob.status])
     return {n: int(round(c[n].value())) for n in LENGTHS}
 

@@ -6,6 +6,8 @@ import random
 
 import pulp
 
+import bounded_solve
+
 from game_rules import CELLS, cell, legal_cells
 from targets import D1_KEY, ONE_PIECE, ROW1, TARGET, TWO_PIECE
 
@@ -144,10 +146,8 @@ def solve(reserved_a, reserved_c, k2_reserved=None, seed=1):
         prob += early <= TARGET[c] // 2
 
     prob += pulp.lpSum(rng.random() * v for v in list(A.values()) + list(C.values()))
-    prob.solve(pulp.COIN_CMD(msg=False, timeLimit=300))
-    status = pulp.LpStatus[prob.status]
-    if status != "Optimal":
-        raise SystemExit("openings: " + status)
+    if not bounded_solve.solve(prob, max_nodes=200000):
+        raise SystemExit("openings: " + pulp.LpStatus[prob.status])
     a = {s: int(round(v.value())) for s, v in A.items() if v.value() and round(v.value())}
     c = {s: int(round(v.value())) for s, v in C.items() if v.value() and round(v.value())}
     return a, c

@@ -13,6 +13,8 @@ import sys
 
 import pulp
 
+import bounded_solve
+
 from completion import complete
 from record_figures import contribution
 
@@ -66,15 +68,24 @@ def _select(options, need):
         if terms or need[d]:
             prob += pulp.lpSum(terms) == need[d]
     prob += pulp.lpSum(xs)
-    prob.solve(pulp.COIN_CMD(msg=False, timeLimit=120))
-    if pulp.LpStatus[prob.status] != "Optimal":
+    if not bounded_solve.solve(prob, max_nodes=20000):
         return None
     return [options[i] for i, x in enumerate(xs) if x.value() and x.value() > 0.5]
 
 
-def repair(units, rng, target_cells, on_o_goal, on_x_goal, lines_goal, rounds=8, per_unit=6):
-    """Changes the tails of some free games in place (u.game) until the totals meet the goals.
-    Returns the number of games changed, or None when the candidates never add up."""
+def _within_limits(tally, old, new):
+    """Whether swapping game `old` for `new` leaves every key the two touch within the limits."""
+    touched = set(tally.add(old, -1)) | set(tally.add(new, 1))
+    ok = not tally.broken_keys(touched)
+    tally.add(new, -1)
+    tally.add(old, 1)
+    return ok
+
+
+def repair(units, rng, target_cells, on_o_goal, on_x_goal, lines_goal, tally, rounds=8, per_unit=6):
+    """Changes the tails of some free games in place (u.game, and the tally of the table with
+    them) until the totals meet the goals, each new tail keeping the keys it touches within the
+    limits. Returns the number of games changed, or None when the candidates never add up."""
     total = [0] * (42 + 2 + MAX_LINES)
     for u in units:
         for d, x in enumerate(_vector(u.game)):
@@ -102,12 +113,15 @@ def repair(units, rng, target_cells, on_o_goal, on_x_goal, lines_goal, rounds=8,
                 proposed[tuple(g)] = ui
                 delta = [a - b for a, b in zip(_vector(g), base)]
                 # keep the tails that take a step towards the goal and none away from it
-                if any(delta) and _size([n - d for n, d in zip(need, delta)]) < _size(need):
+                if any(delta) and _size([n - d for n, d in zip(need, delta)]) < _size(need) and \
+                        _within_limits(tally, u.game, g):
                     options.append((ui, g, delta))
         chosen = _select(options, need)
         print("repair round", round_, "options", len(options), "solved" if chosen else "not yet", file=sys.stderr)
         if chosen:
             for ui, g, _ in chosen:
+                tally.add(units[ui].game, -1)
+                tally.add(g, 1)
                 units[ui].game = g
             return len(chosen)
     return None

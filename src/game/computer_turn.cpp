@@ -28,7 +28,7 @@ Step computer_turn(Game& game, Platform& platform, Side side) {
   print_pieces(platform, {side == Side::X ? " QJCOMPAI(X) THINKING!....GMS(" : " QJCOMPAI(O) THINKING!....GMS("});
   print_number(platform, game.flow.games_played + 1);
   print_line(platform, {") LAST(GM) ", game.flow.last_result});
-  play_speed_delay(game.flow);
+  play_speed_delay(game.flow, platform);
 
   if (board.move_count <= 1) {
     opening_draw(game, platform);

@@ -13,17 +13,17 @@ Step game_end(Game& game, Platform& platform) {
   if (game.board.x_has_four == 1) {
     flow.last_result = "(X)WIN!";
     ++flow.wins_x;
-    play_speed_delay(flow);
+    play_speed_delay(flow, platform);
     learn_won_game(game, platform, Side::X);
   } else if (game.board.o_has_four == 1) {
     flow.last_result = "(O)WIN!";
     ++flow.wins_o;
-    play_speed_delay(flow);
+    play_speed_delay(flow, platform);
     learn_won_game(game, platform, Side::O);
   } else {
     flow.last_result = "DRAW!";
     ++flow.draws;
-    play_speed_delay(flow);
+    play_speed_delay(flow, platform);
   }
   ++flow.games_played;
   log_final_board(game, platform);

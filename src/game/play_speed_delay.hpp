@@ -1,10 +1,12 @@
 #pragma once
 
 #include "game/flow_state.hpp"
+#include "platform/platform.hpp"
 
 namespace zantrix {
 
 // The busy wait that paces the players: play_speed counting steps, really made one by one.
-void play_speed_delay(FlowState& flow);
+// A halt request (an insisting close request, a lost display) ends the program during it.
+void play_speed_delay(FlowState& flow, Platform& platform);
 
 }  // namespace zantrix

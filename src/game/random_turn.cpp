@@ -16,8 +16,8 @@ Step random_turn(Game& game, Platform& platform) {
   print_pieces(platform, {" RANDOM(O) THINKING!......GMS("});
   print_number(platform, game.flow.games_played + 1);
   print_line(platform, {") LAST(GM) ", game.flow.last_result});
-  play_speed_delay(game.flow);
-  play_speed_delay(game.flow);
+  play_speed_delay(game.flow, platform);
+  play_speed_delay(game.flow, platform);
   // The game is not over, so some column has room and its lowest empty cell can be drawn.
   while (board.move_cell.empty()) {
     game.flow.random_pick = random_choice(platform, kCells);

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/fd_io.hpp"
 #include "platform/stop_signals.hpp"
@@ -18,11 +20,17 @@
 namespace zantrix {
 namespace {
 
-std::optional<Key> key_from_curses(int ch) {
-  if (ch == KEY_ENTER || ch == '\n' || ch == '\r') return Key::enter();
-  if (ch == KEY_BACKSPACE || ch == 127 || ch == 8) return Key::backspace();
-  if (ch >= 0 && ch < 256) return Key::character(static_cast<char>(ch));
-  return std::nullopt;  // function keys, resize notices
+// What a key that ncurses names from the terminal description means to the editor. The
+// keypad's keys (ka1, kb2, ...) are named by their place, and which character each carries
+// differs between terminals, so each stands for what its own sequence sends.
+std::optional<Key> named_key(int code) {
+  if (code == KEY_ENTER) return Key::enter();
+  if (code == KEY_BACKSPACE) return Key::backspace();
+  char* sequence = keybound(code, 0);
+  if (!sequence) return std::nullopt;
+  const std::optional<Key> key = key_of_sequence(sequence);
+  std::free(sequence);
+  return key;
 }
 
 // Where the grid's rows and columns start on the terminal and how many of them fit.
@@ -110,7 +118,11 @@ void CursesPlatform::draw() {
   if (view.rows <= 0 || view.columns <= 0) return;
   pnoutrefresh(grid_, view.first_row, view.first_column, view.top, view.left, view.top + view.rows - 1, view.left + view.columns - 1);
   doupdate();
+  // ncurses does not tell when its writes fail, so the terminal is asked whether it is gone.
+  if (hung_up(STDOUT_FILENO)) terminal_gone();
 }
+
+void CursesPlatform::terminal_gone() { display_lost(exit_status_for_signal(SIGHUP)); }
 
 int CursesPlatform::next_key_code() {
   for (;;) {
@@ -121,8 +133,10 @@ int CursesPlatform::next_key_code() {
       empty_reads_ = 0;
       return ch;
     }
+    // What came together has been read: a sequence still unfinished is no key.
+    keys_.pause();
     if (empty_reads_ > 2) {
-      close_window();
+      terminal_gone();
       return ERR;
     }
     switch (wait_for_input(STDIN_FILENO, wake_fd())) {
@@ -131,7 +145,7 @@ int CursesPlatform::next_key_code() {
         draw();  // picks up a resize
         break;
       case InputWait::closed:
-        close_window();
+        terminal_gone();
         return ERR;
       case InputWait::readable:
         ++empty_reads_;
@@ -144,20 +158,24 @@ std::optional<Key> CursesPlatform::next_key() {
   for (;;) {
     const int ch = next_key_code();
     if (ch == ERR) return std::nullopt;
-    if (const std::optional<Key> key = key_from_curses(ch)) return key;
+    const std::optional<Key> key =
+        ch >= 0 && ch < 256 ? keys_.take(static_cast<char>(ch)) : keys_.take_named(named_key(ch));
+    if (key) return key;
   }
 }
 
 void CursesPlatform::program_end() {
   flushinp();
   show_end_prompt();
-  next_key_code();
-  throw ProgramExit{0};
+  // Without a key the program was stopped before its end, and says so.
+  if (next_key_code() == ERR) program_halt();
+  throw ProgramExit{kExitChosenEnd};
 }
 
 void CursesPlatform::program_restart_reset() {
   SystemPlatform::program_restart_reset();
   flushinp();
+  keys_.pause();
 }
 
 }  // namespace zantrix

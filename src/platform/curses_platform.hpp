@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/system_platform.hpp"
+#include "platform/terminal_key_decoder.hpp"
 
 struct _win_st;
 struct screen;
@@ -15,8 +16,10 @@ namespace zantrix {
 // The front end on a terminal (stdin and stdout both terminals): the 80 by 30 grid drawn
 // by ncurses as a block centred in the terminal and drawn again when the terminal changes
 // size, keys read one at a time without the terminal's own echo and echoed through the
-// grid. A terminal smaller than the grid shows the part around the cursor. Problems are
-// kept while the terminal is in use and written to the error output once it is restored.
+// grid (escape sequences that are no key of the game are dropped whole, see
+// TerminalKeyDecoder). A terminal smaller than the grid shows the part around the cursor.
+// Problems are kept while the terminal is in use and written to the error output once it
+// is restored.
 class CursesPlatform : public SystemPlatform {
  public:
   // Nothing when the terminal cannot be set up (for example an unknown terminal type).
@@ -43,6 +46,8 @@ class CursesPlatform : public SystemPlatform {
   CursesPlatform(StopSignals* signals, ::screen* terminal, ::_win_st* grid);
   void draw();
   void follow_resize();
+  // The terminal hung up or stopped giving keys: nobody can see or answer the game.
+  void terminal_gone();
   // The next key code of the terminal, waiting for it; -1 once the window is closed.
   int next_key_code();
 
@@ -51,6 +56,7 @@ class CursesPlatform : public SystemPlatform {
   bool backdrop_stale_ = true;
   // Waits that found input on the terminal but no key behind it: a terminal that is gone.
   int empty_reads_ = 0;
+  TerminalKeyDecoder keys_;
   std::vector<std::string> problems_;
 };
 

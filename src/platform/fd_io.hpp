@@ -5,10 +5,27 @@
 
 namespace zantrix {
 
-// Writes every byte, going on after short writes and interruptions. False when the
-// descriptor refused (a vanished reader, EIO, a full disk): the caller decides what that
+// Writes every byte, going on after short writes and interruptions. Returns 0 when all
+// were written, otherwise the error number of the refusal (EPIPE for a vanished reader,
+// EIO for a terminal that is gone, ENOSPC for a full disk): the caller decides what that
 // means; the program is never killed for it, since SIGPIPE is ignored.
-bool write_all(int fd, std::string_view bytes);
+int write_all(int fd, std::string_view bytes);
+
+// True when `fd` reports a hang-up or an error without waiting: a terminal that is gone, a
+// pipe whose reader went away.
+bool hung_up(int fd);
+
+// The most a write may hand over after wait_for_room without having to wait itself: what
+// a pipe takes in one piece.
+inline constexpr std::size_t kRoomAfterWait = 4096;
+
+// How a wait for room to write ended.
+enum class OutputWait { ready, woken };
+
+// Waits until `fd` takes kRoomAfterWait bytes without blocking, or until `wake_fd` (when
+// not -1) becomes readable. A descriptor in error or hung up counts as ready: the write
+// then tells what happened.
+OutputWait wait_for_room(int fd, int wake_fd);
 
 // How a wait for input ended.
 enum class InputWait { readable, woken, closed };

@@ -19,6 +19,13 @@ struct ProgramExit {
   int exit_code = 0;
 };
 
+// The exit statuses: the end the player chose, a halt because the input ran out, and a
+// halt by a close signal or a lost display, reported as a shell reports a program that
+// the signal ended (128 plus its number; a lost output pipe counts as SIGPIPE).
+inline constexpr int kExitChosenEnd = 0;
+inline constexpr int kExitInputEnded = 1;
+constexpr int exit_status_for_signal(int signal_number) { return 128 + signal_number; }
+
 // The narrow interface through which the game reaches the screen, keyboard, clock,
 // random generator, files and program end. The game never touches the terminal itself.
 class Platform {
@@ -39,6 +46,10 @@ class Platform {
   virtual void screen_fit_line(std::size_t length) = 0;
   // Moves to `column` (above 80 it wraps modulo 80) by printing blanks.
   virtual void screen_tab_to(int column) = 0;
+  // Makes everything printed so far visible. The game calls it before a pause in which it
+  // prints nothing; a front end that gathers its output writes it out here (and on its own
+  // before every key it reads and at the program's end).
+  virtual void flush_screen() {}
 
   // Reads one entry (the caller has printed the prompt and "? "). For number targets the
   // returned text is a valid whole number of the target's range, or "" for an entry
@@ -49,9 +60,10 @@ class Platform {
   // output gone). The game tests it after every keyboard input and then calls
   // program_halt.
   virtual bool stop_requested() = 0;
-  // True once a second interrupt or terminate request came: the operator insists, and the
-  // game calls program_halt at its next point between moves (never inside a file write),
-  // even when no keyboard input is near.
+  // True once a second interrupt or terminate request came (the operator insists) or the
+  // display was lost (a hang-up, a screen that nobody reads any more): the game calls
+  // program_halt at its next point between moves (never inside a file write), even when no
+  // keyboard input is near.
   virtual bool halt_requested() { return false; }
 
   // Seconds since midnight, in steps of 1/18.2 second.

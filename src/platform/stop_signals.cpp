@@ -86,10 +86,16 @@ void StopSignals::watch() {
     if (fds[1].revents) return;
     signalfd_siginfo info{};
     if (::read(signal_fd_, &info, sizeof info) != static_cast<ssize_t>(sizeof info)) continue;
-    if (static_cast<int>(info.ssi_signo) == SIGWINCH)
+    const int number = static_cast<int>(info.ssi_signo);
+    if (number == SIGWINCH) {
       resized_.store(true);
-    else
+    } else {
+      // Before the count, so whoever sees a request also sees which signal made it.
+      int none = 0;
+      first_request_signal_.compare_exchange_strong(none, number);
+      if (number == SIGHUP) hung_up_.store(true);
       requests_.fetch_add(1);
+    }
     signal_wake(wake_fd_);
   }
 }

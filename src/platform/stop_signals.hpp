@@ -23,6 +23,10 @@ class StopSignals {
 
   // How many close requests came so far: the first closes the window, a second one insists.
   int requests() const { return requests_.load(); }
+  // The signal of the first close request, 0 before it came.
+  int first_request_signal() const { return first_request_signal_.load(); }
+  // True once a hang-up came: the terminal is gone, nobody can answer any more.
+  bool hung_up() const { return hung_up_.load(); }
   // True once after each change of the terminal's size.
   bool take_resize() { return resized_.exchange(false); }
   // Readable after every signal that arrived, until drain_wake; -1 when signals could not
@@ -41,6 +45,8 @@ class StopSignals {
   int wake_fd_ = -1;
   int quit_fd_ = -1;
   std::atomic<int> requests_{0};
+  std::atomic<int> first_request_signal_{0};
+  std::atomic<bool> hung_up_{false};
   std::atomic<bool> resized_{false};
   std::thread watcher_;
 };

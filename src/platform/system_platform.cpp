@@ -1,6 +1,8 @@
 #include "platform/system_platform.hpp"
 
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <ctime>
 
 #include "platform/stop_signals.hpp"
@@ -12,6 +14,7 @@ SystemPlatform::SystemPlatform(StopSignals* signals, std::string folder)
     : signals_(signals), files_(std::move(folder)) {}
 
 void SystemPlatform::delay_seconds(double seconds) {
+  flush_screen();
   if (!(seconds > 0)) return;
   timespec pause{};
   pause.tv_sec = static_cast<time_t>(seconds);
@@ -20,13 +23,55 @@ void SystemPlatform::delay_seconds(double seconds) {
   nanosleep(&pause, nullptr);
 }
 
-bool SystemPlatform::stop_requested() { return closed_ || (signals_ && signals_->requests() > 0); }
+void SystemPlatform::look_for_close_requests() {
+  const int requests = signals_ ? signals_->requests() : 0;
+  if (requests == close_requests_seen_) return;
+  close_requests_seen_ = requests;
+  close_request_seen();
+}
 
-bool SystemPlatform::halt_requested() { return signals_ && signals_->requests() > 1; }
+bool SystemPlatform::stop_requested() {
+  look_for_close_requests();
+  return closed_status_ != 0 || (signals_ && signals_->requests() > 0);
+}
+
+bool SystemPlatform::halt_requested() {
+  look_for_close_requests();
+  return display_lost_ || (signals_ && (signals_->hung_up() || signals_->requests() > 1));
+}
 
 double SystemPlatform::timer_seconds() { return timer_from_seconds(time_of_day_.now()); }
 
-void SystemPlatform::program_halt() { throw ProgramExit{0}; }
+void SystemPlatform::close_window(int exit_status) {
+  if (closed_status_ != 0) return;
+  const int signal_number = signals_ ? signals_->first_request_signal() : 0;
+  closed_status_ = signal_number != 0 ? exit_status_for_signal(signal_number) : exit_status;
+}
+
+void SystemPlatform::screen_write_failed(int error) {
+  if (error == EPIPE)
+    display_lost(exit_status_for_signal(SIGPIPE));
+  else if (error == EIO)
+    display_lost(exit_status_for_signal(SIGHUP));
+  else  // a full disk or the like: the game goes on to its next question, as before
+    close_window(kExitInputEnded);
+}
+
+void SystemPlatform::display_lost(int exit_status) {
+  display_lost_ = true;
+  close_window(exit_status);
+}
+
+int SystemPlatform::halt_status() const {
+  if (closed_status_ != 0) return closed_status_;
+  const int signal_number = signals_ ? signals_->first_request_signal() : 0;
+  return signal_number != 0 ? exit_status_for_signal(signal_number) : kExitInputEnded;
+}
+
+void SystemPlatform::program_halt() {
+  flush_screen();
+  throw ProgramExit{halt_status()};
+}
 
 void SystemPlatform::program_restart_reset() {
   random_ = RandomGenerator{};

@@ -17,28 +17,50 @@ class SystemPlatform : public GridPlatform {
   // `signals` may be null: then only the front end's own findings close the window.
   explicit SystemPlatform(StopSignals* signals, std::string folder = ".");
 
+  // Shows what was printed, then pauses.
   void delay_seconds(double seconds) override;
   bool stop_requested() override;
   bool halt_requested() override;
   double timer_seconds() override;
   FileStore& files() override { return files_; }
+  // Shows what was printed, then stops.
   [[noreturn]] void program_halt() override;
   void program_restart_reset() override;
 
  protected:
   // Marks the window as closed: the input is over or the screen cannot be written.
-  void close_window() { closed_ = true; }
+  // `exit_status` is what a halt then ends the program with, unless a close signal came
+  // first; only the first closing counts.
+  void close_window(int exit_status);
+  // The exit status of a halt: that of whatever closed the window first.
+  int halt_status() const;
+  // The screen could not be written; `error` as write_all returns it. A vanished reader
+  // (EPIPE) or a terminal that is gone (EIO) loses the display, exiting as SIGPIPE or a
+  // hang-up would; any other refusal only closes the window.
+  void screen_write_failed(int error);
+  // Nobody can see the screen or answer it any more: the game halts at its next point
+  // between steps instead of playing on to its next question.
+  void display_lost(int exit_status);
   // The descriptor that becomes readable when a signal arrived, or -1.
   int wake_fd() const;
   // Clears the wake-up after a wait that it ended.
   void take_wake();
   StopSignals* signals() const { return signals_; }
+  // Called on the game thread when it first sees a new close request (at its next look
+  // for one, between steps at the latest), so that what was printed before it is shown.
+  virtual void close_request_seen() { flush_screen(); }
 
  private:
+  // Tells close_request_seen about close requests that came since the last look.
+  void look_for_close_requests();
+
   StopSignals* signals_;
+  int close_requests_seen_ = 0;
   PosixFileStore files_;
   TimeOfDay time_of_day_;
-  bool closed_ = false;
+  // 0 while the front end found nothing closed.
+  int closed_status_ = 0;
+  bool display_lost_ = false;
 };
 
 }  // namespace zantrix

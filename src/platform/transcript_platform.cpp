@@ -10,18 +10,46 @@ namespace zantrix {
 
 TranscriptPlatform::TranscriptPlatform(int input_fd, int output_fd, int error_fd, StopSignals* signals,
                                        std::string folder)
-    : SystemPlatform(signals, std::move(folder)), input_fd_(input_fd), output_fd_(output_fd), error_fd_(error_fd) {}
+    : SystemPlatform(signals, std::move(folder)), input_fd_(input_fd), output_fd_(output_fd), error_fd_(error_fd) {
+  gathered_.reserve(kGatheredScreen);
+}
+
+TranscriptPlatform::~TranscriptPlatform() { flush_screen(); }
 
 void TranscriptPlatform::transcript_out(std::string_view bytes) {
-  if (output_gone_ || bytes.empty()) return;
-  // A reader that went away closes the window; the game stops at its next input.
-  if (!write_all(output_fd_, bytes)) {
-    output_gone_ = true;
-    close_window();
+  if (output_gone_) return;
+  gathered_ += bytes;
+  if (gathered_.size() >= kGatheredScreen) flush_screen();
+}
+
+void TranscriptPlatform::flush_screen() {
+  // Looking for a halt below may see a close request, which asks for a flush in turn.
+  if (output_gone_ || gathered_.empty() || flushing_) return;
+  flushing_ = true;
+  std::string_view rest = gathered_;
+  int error = 0;
+  bool halted = false;
+  while (!rest.empty() && error == 0 && !halted) {
+    // A reader that stops taking the screen would hold the program in a write for good:
+    // the wait for room looks at the close requests too, and an insisting one ends it.
+    if (wait_for_room(output_fd_, wake_fd()) == OutputWait::woken) {
+      take_wake();
+      halted = halt_requested();
+      continue;
+    }
+    const std::string_view piece = rest.substr(0, kRoomAfterWait);
+    error = write_all(output_fd_, piece);
+    rest.remove_prefix(piece.size());
   }
+  gathered_.clear();
+  flushing_ = false;
+  // After a halt in the middle the rest of the screen can never be written whole.
+  if (halted || error != 0) output_gone_ = true;
+  if (error != 0) screen_write_failed(error);
 }
 
 void TranscriptPlatform::report_problem(std::string_view message) {
+  flush_screen();
   std::string line(message);
   line += '\n';
   write_all(error_fd_, line);
@@ -35,7 +63,7 @@ std::optional<char> TranscriptPlatform::next_byte() {
         take_wake();
         continue;
       case InputWait::closed:
-        close_window();
+        close_window(kExitInputEnded);
         return std::nullopt;
       case InputWait::readable:
         break;
@@ -43,7 +71,7 @@ std::optional<char> TranscriptPlatform::next_byte() {
     const ssize_t n = ::read(input_fd_, input_.data(), input_.size());
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (n <= 0) {
-      close_window();
+      close_window(kExitInputEnded);
       return std::nullopt;
     }
     input_position_ = 0;
@@ -53,6 +81,8 @@ std::optional<char> TranscriptPlatform::next_byte() {
 }
 
 std::optional<Key> TranscriptPlatform::next_key() {
+  // Whoever types the key must have seen the question.
+  flush_screen();
   for (;;) {
     const std::optional<char> byte = next_byte();
     if (!byte) return std::nullopt;
@@ -65,8 +95,9 @@ std::optional<Key> TranscriptPlatform::next_key() {
 void TranscriptPlatform::program_end() {
   show_end_prompt();
   // A key, not a byte: the line feed of the Enter that answered the last question is no key.
-  next_key();
-  throw ProgramExit{0};
+  // Without one the program was stopped before its end, and says so.
+  if (!next_key()) program_halt();
+  throw ProgramExit{kExitChosenEnd};
 }
 
 }  // namespace zantrix

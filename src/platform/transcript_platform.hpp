@@ -14,11 +14,20 @@ namespace zantrix {
 // encoding of the screen (see GridPlatform), with each accepted entry written when Enter
 // ends it. Typed-ahead input is never discarded. The end of the input, a close signal or
 // output that can no longer be written count as the window being closed.
+// The transcript is gathered and written in large pieces: a write per printed piece cost
+// more than the game itself through a pipe. What was printed goes out whole before every
+// key is read, before every pause, when a close request is seen and at the end, so a
+// reader sees the same bytes in the same order at every point where the game waits.
 class TranscriptPlatform : public SystemPlatform {
  public:
   TranscriptPlatform(int input_fd, int output_fd, int error_fd, StopSignals* signals, std::string folder = ".");
+  // Writes what is still gathered.
+  ~TranscriptPlatform() override;
+  TranscriptPlatform(const TranscriptPlatform&) = delete;
+  TranscriptPlatform& operator=(const TranscriptPlatform&) = delete;
 
-  // Written to the error output at once.
+  void flush_screen() override;
+  // Written to the error output at once, after the screen printed before it.
   void report_problem(std::string_view message) override;
   // Line ends down to row 30, "Press any key to continue", then the next key.
   [[noreturn]] void program_end() override;
@@ -31,6 +40,9 @@ class TranscriptPlatform : public SystemPlatform {
   // The next input byte, waiting for it; nothing once the input is over or on a stop.
   std::optional<char> next_byte();
 
+  // A write of about this size is cheap next to the game's work between two writes.
+  static constexpr std::size_t kGatheredScreen = 64 * 1024;
+
   int input_fd_;
   int output_fd_;
   int error_fd_;
@@ -39,6 +51,8 @@ class TranscriptPlatform : public SystemPlatform {
   std::size_t input_filled_ = 0;
   bool after_carriage_return_ = false;
   bool output_gone_ = false;
+  std::string gathered_;
+  bool flushing_ = false;
 };
 
 }  // namespace zantrix

@@ -1,5 +1,6 @@
 // Whole series of computer games through the built program, checked from the game log.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <array>
 #include <map>
@@ -98,6 +99,37 @@ TEST(EndToEndGames, ComputerAndRandomSeriesPlayLegalGamesToTheirEnd) {
     expect_legal_finished_games(logged_moves(program.program_folder.read("LASTGAMESSAVED.TXT")), 4);
     EXPECT_NE(run.output.find("  GAMES = 4 "), std::string::npos) << c.name;
     EXPECT_NE(run.output.find("Press any key to continue"), std::string::npos) << c.name;
+  }
+}
+
+// Every line ends with CR LF, the last one included: nothing was torn off.
+void expect_whole_lines(const std::string& text, const std::string& name) {
+  if (text.empty()) return;
+  EXPECT_EQ(text.substr(text.size() - 2), "\r\n") << name;
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+    ASSERT_TRUE(at > 0 && text[at - 1] == '\r') << name << " at byte " << at;
+}
+
+// With the screen gone nobody can answer the question at the end of the series, so the
+// program must not play on to it: a million games would outlast any wait.
+TEST(EndToEndGames, ALostDisplayStopsAComputerSeriesBetweenTwoSteps) {
+  struct Case {
+    const char* name;
+    testing_support::Action action;
+    int exit_code;
+  };
+  const Case cases[]{
+      {"the screen's reader went away", {"THINKING!", 0, true}, 128 + SIGPIPE},
+      {"hang-up", {"THINKING!", SIGHUP, false}, 128 + SIGHUP},
+  };
+  for (const Case& c : cases) {
+    testing_support::Program program;
+    const testing_support::RunResult run = program.run_with("\n1000000\n1\n2\n\n", true, {c.action});
+    ASSERT_FALSE(run.timed_out) << c.name;
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.name;
+    EXPECT_EQ(run.errors, "") << c.name;
+    for (const std::string& name : program.program_folder.names())
+      if (name != "zantrix") expect_whole_lines(program.program_folder.read(name), name);
   }
 }
 

@@ -126,10 +126,19 @@ TEST(PlaySpeedDelay, CountsEveryStep) {
   const std::pair<std::int64_t, std::int64_t> cases[]{{1, 2}, {0, 1}, {-7, 1}, {1000, 1001}};
   for (const auto& [speed, counter] : cases) {
     FlowState flow;
+    FakePlatform platform;
     flow.play_speed = speed;
-    play_speed_delay(flow);
+    play_speed_delay(flow, platform);
     EXPECT_EQ(flow.delay_counter, counter) << speed;
   }
+}
+
+TEST(PlaySpeedDelay, AHaltRequestEndsALongPause) {
+  FlowState flow;
+  FakePlatform platform;
+  platform.halt = true;
+  flow.play_speed = std::int64_t{1} << 24;
+  EXPECT_THROW(play_speed_delay(flow, platform), ProgramExit);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The required rows and totals of the built-in table against the committed list. Figures the
-// list is built to meet fail the test when they differ; the counts that depend on how all the
-// games overlap are printed beside their required values only.
+// list is built to meet fail the test when they differ. The counts that depend on how all the
+// games overlap are printed beside their required values; the generator steers them only
+// through how many games share their middle lines, so those it brings within a tenth of their
+// value are held there and the others are only shown.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -23,7 +26,11 @@ struct Figure {
   std::string name;
   Count expected;
   Count actual;
+  bool held = false;  // an overlap count kept within a tenth of its published value
 };
+
+// Overlap counts the list comes within a tenth of; the others are only printed.
+const std::set<std::string> kHeldOverlaps = {"patterns whose mirror image is another pattern", "keys with 100 or more entries"};
 
 bool x_first(const WonGame& g) { return g.size() % 2 == 1; }
 std::size_t at(int k) { return static_cast<std::size_t>(k); }
@@ -52,7 +59,9 @@ Collected collect() {
   auto add = [&](const std::string& name, Count expected, Count actual) {
     out.met.push_back({name, expected, actual});
   };
-  auto overlap = [&](const std::string& name, Count expected, Count actual) { out.overlap.push_back({name, expected, actual}); };
+  auto overlap = [&](const std::string& name, Count expected, Count actual) {
+    out.overlap.push_back({name, expected, actual, kHeldOverlaps.count(name) > 0});
+  };
 
   const std::vector<WonGame> games = builtin_won_games();
   const std::vector<PatternEntry> table = builtin_pattern_table();
@@ -358,8 +367,16 @@ Collected collect() {
   }
   for (const auto& [k, n] : key_cells) max_cells = std::max(max_cells, n);
   for (const auto& [t, n] : per_triple) max_triple = std::max(max_triple, n);
-  for (const auto& [p, s] : pair_sum) max_pair_sum = std::max(max_pair_sum, s);
+  Count max_unplayable_sum = 0, max_sharing_top = 0;
+  std::map<std::string, std::vector<Count>> sums_of_key;
+  for (const auto& [p, s] : pair_sum) {
+    max_pair_sum = std::max(max_pair_sum, s);
+    if (!playable_in(p.first, p.second)) max_unplayable_sum = std::max(max_unplayable_sum, s);
+    sums_of_key[p.first].push_back(s);
+  }
   for (const auto& [k, s] : key_sum) max_key_sum = std::max(max_key_sum, s);
+  for (const auto& [k, sums] : sums_of_key)
+    max_sharing_top = std::max(max_sharing_top, static_cast<Count>(std::count(sums.begin(), sums.end(), *std::max_element(sums.begin(), sums.end()))));
   add("most entries behind one key", 438, max_key);
   add("most cells named by one key", 11, max_cells);
   add("most entries behind one (pattern, cell)", 120, max_pair_entries);
@@ -369,8 +386,10 @@ Collected collect() {
   add("copies of (O alone on D1, C1, 1)", 118, per_triple[{"##################O#######################", cell("C1"), 1}]);
   add("largest sum for one (pattern, cell)", 702, max_pair_sum);
   add("largest sum for one pattern", 949, max_key_sum);
+  add("largest sum on a cell not playable in its pattern", 432, max_unplayable_sum);
+  add("most cells sharing a pattern's largest sum", 4, max_sharing_top);
 
-  // ---- overlap counts: printed, not chased ----
+  // ---- overlap counts: printed, the near ones held ----
   std::set<std::string> even_keys;
   Count mirrored = 0, own_mirror = 0;
   for (const auto& [k, n] : per_key) {
@@ -429,15 +448,27 @@ Collected collect() {
 
 void print(const char* title, const std::vector<Figure>& figures) {
   std::printf("%s\n", title);
-  for (const Figure& f : figures)
-    std::printf("  %-72s %9lld  (required %lld)%s\n", f.name.c_str(), f.actual, f.expected, f.expected == f.actual ? "" : "  differs");
+  for (const Figure& f : figures) {
+    std::printf("  %-72s %9lld  (required %lld)", f.name.c_str(), f.actual, f.expected);
+    if (f.actual != f.expected && f.expected != 0)
+      std::printf("  differs by %+.1f%%", 100.0 * static_cast<double>(f.actual - f.expected) / static_cast<double>(f.expected));
+    else if (f.actual != f.expected)
+      std::printf("  differs");
+    std::printf("%s\n", f.held ? ", held within 10%" : "");
+  }
 }
+
+bool within_a_tenth(const Figure& f) { return 10 * std::llabs(f.actual - f.expected) <= f.expected; }
 
 TEST(BuiltinTableFigures, MatchTheRequiredRowsAndTotals) {
   const Collected c = collect();
   print("Required rows and totals the list meets (enforced):", c.met);
-  print("Counts that depend on how the games overlap (reported only):", c.overlap);
+  print("Counts that depend on how the games overlap (those held checked within 10%):", c.overlap);
   for (const Figure& f : c.met) EXPECT_EQ(f.actual, f.expected) << f.name;
+  for (const Figure& f : c.overlap) {
+    if (!f.held) continue;
+    EXPECT_TRUE(within_a_tenth(f)) << f.name << ": " << f.actual << " against " << f.expected;
+  }
 }
 
 }  // namespace

@@ -123,13 +123,28 @@ TEST(EndToEnd, AnUnreadableLearnedFileIsReportedAndReadsAsEmpty) {
   EXPECT_FALSE(program.program_folder.names().count("ZNTRXB7X6DATA2.TXT"));
 }
 
+// The end prompt's key belongs to the chosen end: an input that runs out before it is a
+// halt like one that runs out at any question.
+TEST(EndToEnd, OnlyTheKeyOfTheEndPromptEndsTheProgramWithSuccess) {
+  const std::string game = "\r\n1\n1\n4\nO\nA1\nB1\nA2\nB2\nA3\nB3\na4\nq";
+  // The line feed of a CR LF that answered Q is no key of its own.
+  const std::pair<std::string, int> cases[]{{game + "\nk", 0}, {game + "\n", 1}, {game + "\r\n", 1}};
+  for (const auto& [input, exit_code] : cases) {
+    Program program;
+    const RunResult run = program.run(input);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.exit_code, exit_code) << input;
+    EXPECT_EQ(run.output.substr(run.output.size() - 26), "\nPress any key to continue");
+  }
+}
+
 TEST(EndToEnd, InputThatRunsOutStopsTheProgramAtOnce) {
   Program program;
   for (const std::string& input : {std::string(), std::string("\n"), std::string("\n5")}) {
     const auto started = Clock::now();
     const RunResult run = program.run(input);
     ASSERT_FALSE(run.timed_out) << input;
-    EXPECT_EQ(run.exit_code, 0) << input;
+    EXPECT_EQ(run.exit_code, 1) << input;
     EXPECT_EQ(run.output.find("Press any key to continue"), std::string::npos) << input;
     EXPECT_LT(Clock::now() - started, std::chrono::seconds(5)) << input;
   }
@@ -141,9 +156,42 @@ TEST(EndToEnd, ASignalWhileTheProgramWaitsForInputEndsIt) {
     Program program;
     const RunResult run = program.run("\n", true, signal_number, " ENTER HOW MANY GAMES TO PLAY ? ");
     ASSERT_FALSE(run.timed_out) << signal_number;
-    EXPECT_EQ(run.exit_code, 0) << signal_number;
+    EXPECT_EQ(run.exit_code, 128 + signal_number) << signal_number;
     EXPECT_EQ(run.output.substr(run.output.size() - 32), " ENTER HOW MANY GAMES TO PLAY ? ") << signal_number;
   }
+}
+
+// At the largest play speed the computer's pause before a move would outlast any operator:
+// a second close request must end it there, with nothing ever asked.
+TEST(EndToEnd, ASecondCloseRequestEndsTheLongestPause) {
+  struct Case {
+    int first;
+    int second;
+    int exit_code;
+  };
+  // The first request closed the window, so its signal is the one the status names.
+  const Case cases[]{{SIGINT, SIGINT, 130}, {SIGTERM, SIGTERM, 143}, {SIGTERM, SIGINT, 143}};
+  for (const Case& c : cases) {
+    Program program;
+    const RunResult run = program.run_with("\n1\n9223372036854775807\n2\n\n", true,
+                                           {{"THINKING!", c.first}, {"", c.second}});
+    ASSERT_FALSE(run.timed_out) << c.first << " " << c.second;
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.first << " " << c.second;
+    EXPECT_EQ(run.errors, "");
+  }
+}
+
+// A reader that keeps the screen open but takes nothing more leaves the program waiting
+// for room to write; the operator's second close request must end that wait too.
+TEST(EndToEnd, ASecondCloseRequestEndsAWaitForAReaderThatTakesNothing) {
+  Program program;
+  testing_support::Action stall;
+  stall.when = "THINKING!";
+  stall.stall_output = true;
+  const RunResult run = program.run_with("\n1000000\n1\n2\n\n", true, {stall, {"", SIGINT}, {"", SIGINT}});
+  ASSERT_FALSE(run.timed_out);
+  EXPECT_EQ(run.exit_code, 128 + SIGINT);
+  EXPECT_EQ(run.errors, "");
 }
 
 TEST(EndToEnd, AVanishedReaderDoesNotKillTheProgram) {
@@ -177,7 +225,7 @@ TEST(EndToEnd, AVanishedReaderDoesNotKillTheProgram) {
   close(in[1]);
   ASSERT_NE(done, 0) << "the program kept waiting for input";
   ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGPIPE);
 }
 
 }  // namespace

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/stop_signals.hpp"
 
@@ -61,6 +66,7 @@ TEST_F(Transcript, EveryInputByteIsAKeyAndCrLfIsOneEnter) {
   EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "");
   EXPECT_EQ(platform->keyboard_input_line(InputTarget::int64), "-7");
   EXPECT_FALSE(platform->stop_requested());
+  platform->flush_screen();
   EXPECT_EQ(output(), "? 12\nhello\n\n-7\n");
 }
 
@@ -71,6 +77,7 @@ TEST_F(Transcript, TheScreenIsWrittenAsItsTranscript) {
   platform->screen_print(std::string(75, 'b'), true);
   platform->screen_fit_line(3);
   platform->screen_print("end", false);
+  platform->flush_screen();
   EXPECT_EQ(output(), "gone\n\f" + std::string(9, ' ') + std::string(71, 'b') + "\n" + std::string(4, 'b') + "\nend");
 }
 
@@ -116,6 +123,73 @@ TEST_F(Transcript, ProblemsGoToTheErrorOutputAtOnce) {
   EXPECT_EQ(output(), "");
 }
 
+// The screen goes to a socket that keeps every write apart, so the test sees how the
+// transcript was cut into writes, and the problems go to the same socket, as with 2>&1.
+class TranscriptWrites : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, screen_), 0);
+    // Room for the largest piece as one message.
+    const int room = 1 << 20;
+    setsockopt(screen_[0], SOL_SOCKET, SO_SNDBUF, &room, sizeof room);
+    fcntl(screen_[1], F_SETFL, O_NONBLOCK);
+    ASSERT_EQ(pipe(keys_), 0);
+    platform = std::make_unique<TranscriptPlatform>(keys_[0], screen_[0], screen_[0], nullptr);
+  }
+  void TearDown() override {
+    platform.reset();
+    for (int fd : {screen_[0], screen_[1], keys_[0], keys_[1]}) close(fd);
+  }
+  std::vector<std::string> writes() {
+    std::vector<std::string> out;
+    std::vector<char> buffer(1 << 20);
+    for (ssize_t n; (n = recv(screen_[1], buffer.data(), buffer.size(), 0)) > 0;)
+      out.emplace_back(buffer.data(), static_cast<std::size_t>(n));
+    return out;
+  }
+  using Writes = std::vector<std::string>;
+
+  int screen_[2] = {-1, -1};
+  int keys_[2] = {-1, -1};
+  std::unique_ptr<TranscriptPlatform> platform;
+};
+
+TEST_F(TranscriptWrites, WhatWasPrintedGoesOutWholeWhereverTheGameWaitsOrEnds) {
+  std::string board;
+  for (int i = 1; i <= 40; ++i) {
+    platform->screen_print("A1= X01", i % 7 == 0);
+    board += i % 7 == 0 ? "A1= X01\n" : "A1= X01";
+  }
+  EXPECT_EQ(writes(), Writes{});
+  platform->screen_print("? ", false);
+  ASSERT_EQ(write(keys_[1], "7\n", 2), 2);
+  EXPECT_EQ(platform->keyboard_input_line(InputTarget::int16), "7");
+  EXPECT_EQ(writes(), Writes{board + "? "});  // before the key was taken
+
+  platform->screen_print("THINKING", true);
+  platform->flush_screen();  // the pause before a move
+  EXPECT_EQ(writes(), Writes{"7\nTHINKING\n"});
+
+  platform->screen_print("before the problem", true);
+  platform->report_problem("cannot write LASTGAMESSAVED.TXT");
+  EXPECT_EQ(writes(), (Writes{"before the problem\n", "cannot write LASTGAMESSAVED.TXT\n"}));
+
+  // A long stretch without any wait still goes out on its way, not all at the end.
+  const std::string row(79, 'r');
+  for (int i = 0; i < 1000; ++i) platform->screen_print(row, true);
+  EXPECT_FALSE(writes().empty());
+  platform->flush_screen();
+  writes();
+
+  platform->screen_print("halted", false);
+  EXPECT_THROW(platform->program_halt(), ProgramExit);
+  EXPECT_EQ(writes(), Writes{"halted"});
+
+  platform->screen_print("at the end", false);
+  platform.reset();
+  EXPECT_EQ(writes(), Writes{"at the end"});
+}
+
 class TranscriptWithSignals : public Transcript {
  protected:
   StopSignals* signals_for_test() override { return &signals; }
@@ -131,6 +205,7 @@ TEST_F(TranscriptWithSignals, AVanishedReaderClosesTheWindowInsteadOfKillingTheP
   out_[0] = -1;
   platform->screen_print("nobody reads this", true);
   platform->screen_print("nor this", true);
+  platform->flush_screen();
   EXPECT_TRUE(platform->stop_requested());
   type("typed\n");
   EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "");
@@ -144,6 +219,24 @@ TEST_F(TranscriptWithSignals, TerminateClosesTheWindowAndASecondOneAsksForTheHal
   EXPECT_FALSE(platform->halt_requested());
   kill(getpid(), SIGINT);
   wait_for_requests(2);
+  EXPECT_TRUE(platform->halt_requested());
+}
+
+// The game thread shows what it printed once it sees a close request, so a reader that
+// stops the program sees everything up to that point.
+TEST_F(TranscriptWithSignals, ACloseRequestShowsWhatWasPrinted) {
+  platform->screen_print("the status line", true);
+  kill(getpid(), SIGTERM);
+  wait_for_requests(1);
+  EXPECT_EQ(output(), "");
+  EXPECT_FALSE(platform->halt_requested());  // the look between two steps
+  EXPECT_EQ(output(), "the status line\n");
+}
+
+TEST_F(TranscriptWithSignals, AHangUpAsksForTheHaltAtOnce) {
+  kill(getpid(), SIGHUP);
+  wait_for_requests(1);
+  EXPECT_TRUE(platform->stop_requested());
   EXPECT_TRUE(platform->halt_requested());
 }
 
@@ -164,6 +257,57 @@ TEST_F(TranscriptWithSignals, AResizeIsNoCloseRequest) {
   for (int i = 0; i < 500 && !signals.take_resize(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   EXPECT_EQ(signals.requests(), 0);
   EXPECT_FALSE(platform->stop_requested());
+}
+
+// A screen that cannot be written closes the window. A reader gone from the pipe or a
+// terminal that is gone lose the display: the game must halt without waiting for its next
+// question, with SIGPIPE's or a hang-up's status. Any other failure ends as an input that
+// ran out.
+TEST(TranscriptScreenLost, TheWayTheWriteFailsDecidesTheHaltAndItsStatus) {
+  StopSignals signals;  // the write to a pipe nobody reads must fail, not kill the test
+  struct Case {
+    const char* name;
+    std::function<int()> open_screen;  // a descriptor whose writes fail
+    bool display_lost;
+    int exit_code;
+  };
+  const Case cases[]{
+      {"pipe without reader",
+       [] {
+         int ends[2];
+         if (pipe(ends) != 0) return -1;
+         close(ends[0]);
+         return ends[1];
+       },
+       true, 128 + SIGPIPE},
+      {"terminal that hung up",
+       [] {
+         const int controller = posix_openpt(O_RDWR | O_NOCTTY);
+         if (controller < 0 || grantpt(controller) != 0 || unlockpt(controller) != 0) return -1;
+         const int terminal = open(ptsname(controller), O_RDWR | O_NOCTTY);
+         close(controller);
+         return terminal;
+       },
+       true, 128 + SIGHUP},
+      {"full device", [] { return open("/dev/full", O_WRONLY); }, false, 1},
+  };
+  for (const Case& c : cases) {
+    const int screen = c.open_screen();
+    ASSERT_GE(screen, 0) << c.name;
+    const int keys = open("/dev/null", O_RDONLY);
+    TranscriptPlatform platform(keys, screen, STDERR_FILENO, &signals);
+    platform.screen_print("nobody sees this", true);
+    platform.flush_screen();
+    EXPECT_TRUE(platform.stop_requested()) << c.name;
+    EXPECT_EQ(platform.halt_requested(), c.display_lost) << c.name;
+    try {
+      platform.program_halt();
+    } catch (const ProgramExit& exit) {
+      EXPECT_EQ(exit.exit_code, c.exit_code) << c.name;
+    }
+    close(keys);
+    close(screen);
+  }
 }
 
 }  // namespace

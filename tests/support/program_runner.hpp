@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,17 @@ struct RunResult {
   bool timed_out = false;
 };
 
+// What a test does to the running program, in order, each once the output shows `when`
+// (at once when `when` is empty): send a signal, stop reading the screen so that the
+// program's next write to it fails, or stop reading it but keep it open, and go on once the
+// program is stuck because the pipe is full.
+struct Action {
+  std::string when;
+  int signal_number = 0;
+  bool close_output = false;
+  bool stall_output = false;
+};
+
 // Runs the program copied into `program_folder`, started from `start_folder`, with
 // `input` on stdin. With keep_input_open the input stays open; `signal_number` (when not
 // 0) is sent once the output shows `signal_when`.
@@ -39,6 +51,12 @@ class Program {
 
   RunResult run(const std::string& input, bool keep_input_open = false, int signal_number = 0,
                 const std::string& signal_when = {}) {
+    std::vector<Action> actions;
+    if (signal_number != 0) actions.push_back({signal_when, signal_number, false});
+    return run_with(input, keep_input_open, actions);
+  }
+
+  RunResult run_with(const std::string& input, bool keep_input_open, const std::vector<Action>& actions) {
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
     const std::string path = (program_folder.path() / "zantrix").string();
@@ -61,7 +79,8 @@ class Program {
 
     RunResult result;
     const auto deadline = Clock::now() + std::chrono::seconds(20);
-    bool signalled = signal_number == 0;
+    std::size_t next_action = 0;
+    int stalled_output = -1;
     pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
     std::string* sinks[2] = {&result.output, &result.errors};
     int open_streams = 2;
@@ -71,9 +90,30 @@ class Program {
         kill(child, SIGKILL);
         break;
       }
-      if (!signalled && result.output.find(signal_when) != std::string::npos) {
-        kill(child, signal_number);
-        signalled = true;
+      if (next_action < actions.size() && result.output.find(actions[next_action].when) != std::string::npos) {
+        const Action& action = actions[next_action++];
+        if (action.signal_number != 0) {
+          kill(child, action.signal_number);
+          // Two signals of one kind that arrive together count as one: let this one land.
+          if (next_action < actions.size()) usleep(200000);
+        }
+        if (action.close_output && fds[0].fd >= 0) {
+          close(fds[0].fd);
+          fds[0].fd = -1;
+          --open_streams;
+        }
+        if (action.stall_output && fds[0].fd >= 0) {
+          stalled_output = fds[0].fd;
+          fds[0].fd = -1;
+          --open_streams;
+          // Stuck once what waits in the pipe stops growing for a while.
+          for (int unread = -1, steady = 0; steady < 5 && Clock::now() < deadline; usleep(50000)) {
+            int now = 0;
+            ioctl(stalled_output, FIONREAD, &now);
+            steady = now == unread && now > 0 ? steady + 1 : 0;
+            unread = now;
+          }
+        }
       }
       if (poll(fds, 2, 20) <= 0) continue;
       for (int i = 0; i < 2; ++i) {
@@ -91,6 +131,7 @@ class Program {
     }
     for (const pollfd& f : fds)
       if (f.fd >= 0) close(f.fd);
+    if (stalled_output >= 0) close(stalled_output);
     if (keep_input_open) close(in[1]);
     int status = 0;
     waitpid(child, &status, 0);
