@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "learning/learn_files.hpp"
 #include "learning/learn_number.hpp"
 
 namespace zantrix {
@@ -89,6 +88,7 @@ bool LearnFileReader::read_next(LearnRecordView& record, std::string_view board)
   for (;;) {
     if (end_ - position_ < kLongestWholeLine && !source_done_) refill();
     if (position_ == end_) return false;
+    record_reached_end_ = false;
     const char* p = buffer_.data() + position_;
     const std::size_t available = end_ - position_;
     if constexpr (kMatching) {
@@ -120,6 +120,7 @@ void LearnFileReader::refill() {
   if (source_done_) return;
   if (position_ > 0) {
     std::memmove(buffer_.data(), buffer_.data() + position_, end_ - position_);
+    base_ += position_;
     end_ -= position_;
     position_ = 0;
   }
@@ -133,6 +134,7 @@ void LearnFileReader::refill() {
     if (const void* stop = std::memchr(buffer_.data() + end_, kEndOfData, got)) {
       end_ = static_cast<std::size_t>(static_cast<const char*>(stop) - buffer_.data());
       source_done_ = true;
+      ended_at_end_mark_ = true;
       return;
     }
     end_ += got;
@@ -142,7 +144,10 @@ void LearnFileReader::refill() {
 int LearnFileReader::peek() {
   if (position_ == end_) {
     refill();
-    if (position_ == end_) return -1;
+    if (position_ == end_) {
+      record_reached_end_ = true;
+      return -1;
+    }
   }
   return static_cast<unsigned char>(buffer_[position_]);
 }
@@ -224,19 +229,6 @@ bool LearnFileReader::read_number_field(double& value) {
   if (reading.outcome == NumberScan::Outcome::too_large) return false;
   value = reading.value;
   return true;
-}
-
-std::unique_ptr<ByteReader> open_learn_file(Platform& platform, FileProblemReports& reports, Side side) {
-  const std::string name = learn_file_of(side);
-  FileStore& files = platform.files();
-  const FileKind kind = files.kind_of(name);
-  if (kind == FileKind::missing) return nullptr;
-  if (kind == FileKind::regular)
-    if (std::unique_ptr<ByteReader> reader = files.open_read(name)) return reader;
-  reports.report(platform, name,
-                 kind == FileKind::link ? link_problem(name)
-                                        : "Cannot read " + name + "; the game goes on as if it held no records.");
-  return nullptr;
 }
 
 }  // namespace zantrix
