@@ -19,14 +19,33 @@ int write_all(int fd, std::string_view bytes) {
   return 0;
 }
 
-OutputWait wait_for_room(int fd, int wake_fd) {
-  pollfd fds[2] = {{fd, POLLOUT, 0}, {wake_fd, POLLIN, 0}};
+namespace {
+
+// What one wait of poll() for `events` on fd, or for a byte on wake_fd when there is one,
+// came back with; a signal's interruption is waited out.
+struct Polled {
+  bool failed = false;
+  short events = 0;  // on fd
+  bool woken = false;
+};
+
+Polled poll_with_wake(int fd, short events, int wake_fd) {
+  pollfd fds[2] = {{fd, events, 0}, {wake_fd, POLLIN, 0}};
   const nfds_t count = wake_fd < 0 ? 1 : 2;
   for (;;) {
     const int n = ::poll(fds, count, -1);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 || fds[0].revents) return OutputWait::ready;
-    if (count == 2 && fds[1].revents) return OutputWait::woken;
+    return {n < 0, fds[0].revents, count == 2 && fds[1].revents != 0};
+  }
+}
+
+}  // namespace
+
+OutputWait wait_for_room(int fd, int wake_fd) {
+  for (;;) {
+    const Polled polled = poll_with_wake(fd, POLLOUT, wake_fd);
+    if (polled.failed || polled.events) return OutputWait::ready;
+    if (polled.woken) return OutputWait::woken;
   }
 }
 
@@ -38,15 +57,12 @@ bool hung_up(int fd) {
 }
 
 InputWait wait_for_input(int fd, int wake_fd) {
-  pollfd fds[2] = {{fd, POLLIN, 0}, {wake_fd, POLLIN, 0}};
-  const nfds_t count = wake_fd < 0 ? 1 : 2;
   for (;;) {
-    const int n = ::poll(fds, count, -1);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return InputWait::closed;
-    if (fds[0].revents & POLLIN) return InputWait::readable;
-    if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) return InputWait::closed;
-    if (count == 2 && fds[1].revents) return InputWait::woken;
+    const Polled polled = poll_with_wake(fd, POLLIN, wake_fd);
+    if (polled.failed) return InputWait::closed;
+    if (polled.events & POLLIN) return InputWait::readable;
+    if (polled.events & (POLLHUP | POLLERR | POLLNVAL)) return InputWait::closed;
+    if (polled.woken) return InputWait::woken;
   }
 }
 
