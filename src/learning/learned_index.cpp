@@ -14,7 +14,9 @@ namespace zantrix {
 namespace {
 
 // A file read on from `start`, which compares the bytes from `checked_from` with those
-// read there last time, and keeps the last kCheckedBytes it passes on.
+// read there last time, and keeps the last kCheckedBytes it passes on. Once the comparison
+// succeeded, bytes up to the end of the last reading are those of `expected`: only bytes
+// past it are copied, so a refresh that finds nothing new copies nothing.
 class CheckedSource : public ByteReader {
  public:
   CheckedSource(ByteReader& file, std::uint64_t start, std::uint64_t checked_from, std::string_view expected)
@@ -30,10 +32,13 @@ class CheckedSource : public ByteReader {
 
   // Reads on to `offset`, passing nothing on; false when the file ends before.
   bool skip_to(std::uint64_t offset) {
-    std::array<char, 16 * 1024> scratch;
+    // Pieces as large as the checked bytes, which the file store reads straight into.
+    constexpr std::size_t kPiece = LearnedIndex::kCheckedBytes;
+    std::unique_ptr<char[]> scratch;
     while (offset_ < offset) {
-      const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(scratch.size(), offset - offset_));
-      if (read(scratch.data(), size) == 0) return false;
+      if (!scratch) scratch = std::make_unique_for_overwrite<char[]>(kPiece);
+      const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, offset - offset_));
+      if (read(scratch.get(), size) == 0) return false;
     }
     return true;
   }
@@ -42,8 +47,16 @@ class CheckedSource : public ByteReader {
   bool matched() { return skip_to(checked_from_ + expected_.size()) && !differs_; }
 
   std::uint64_t offset() const { return offset_; }
+  // The last kCheckedBytes before offset(), or all of them; only once matched().
   std::string last_bytes() const {
-    return recent_.substr(recent_.size() - std::min(recent_.size(), LearnedIndex::kCheckedBytes));
+    constexpr std::size_t kKept = LearnedIndex::kCheckedBytes;
+    if (recent_.size() >= kKept) return recent_.substr(recent_.size() - kKept);
+    const std::size_t before = std::min(expected_.size(), kKept - recent_.size());
+    std::string bytes;
+    bytes.reserve(before + recent_.size());
+    bytes.append(expected_.substr(expected_.size() - before));
+    bytes.append(recent_);
+    return bytes;
   }
 
  private:
@@ -54,8 +67,15 @@ class CheckedSource : public ByteReader {
       differs_ = true;
   }
 
+  // Keeps the bytes past the end of the last reading, the last kCheckedBytes of them.
   void keep(const char* bytes, std::size_t size) {
     constexpr std::size_t kKept = LearnedIndex::kCheckedBytes;
+    const std::uint64_t last_end = checked_from_ + expected_.size();
+    if (offset_ + size <= last_end) return;
+    if (offset_ < last_end) {
+      bytes += last_end - offset_;
+      size -= static_cast<std::size_t>(last_end - offset_);
+    }
     if (size >= kKept) {
       recent_.assign(bytes + size - kKept, kKept);
       return;
@@ -69,7 +89,7 @@ class CheckedSource : public ByteReader {
   const std::uint64_t checked_from_;
   const std::string_view expected_;
   bool differs_ = false;
-  std::string recent_;
+  std::string recent_;  // bytes past the end of the last reading
 };
 
 // Below it add_count_to_total adds a count of 1 exactly.
@@ -118,13 +138,15 @@ LearnedIndex::ReadOn LearnedIndex::read_on(FileStore& files) {
   CheckedSource source(*opened.reader, start, checked_from, checked_);
   if (!finished_) {
     if (!source.skip_to(resume_)) return ReadOn::changed;
-    read_records(source, now.size);
+    // Nothing past the records taken for good: no record to read.
+    if (resume_ < now.size) read_records(source, now.size);
   }
   if (!source.matched()) return ReadOn::changed;
   opened_ = true;
   identity_ = now;
+  // With no byte past the last reading, the checked bytes stay as they are.
+  if (source.offset() != seen_end_) checked_ = source.last_bytes();
   seen_end_ = source.offset();
-  checked_ = source.last_bytes();
   return ReadOn::done;
 }
 

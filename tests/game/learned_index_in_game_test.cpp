@@ -175,8 +175,8 @@ TEST_F(LearnedIndexInGame, SeesEveryChangeBetweenTwoMovesAsAWholeReadingDoes) {
 }
 
 // The computer's turn uses the side's index of the game state: after the first reading a
-// move, and a move of the next game, read only the bytes checked for changes; a restart
-// reads the whole file again.
+// move, and a move of the next game, read only the bytes checked for changes and those
+// appended since; a restart reads the whole file again.
 TEST_F(LearnedIndexInGame, KeepsTheIndexAcrossMovesAndGamesUntilARestart) {
   const std::string bytes = other_games(20000);
   ASSERT_GT(bytes.size(), 10 * LearnedIndex::kCheckedBytes);
@@ -194,6 +194,12 @@ TEST_F(LearnedIndexInGame, KeepsTheIndexAcrossMovesAndGamesUntilARestart) {
   };
   EXPECT_GE(computer_move_from_the_position(), bytes.size());
   for (int move = 0; move < 3; ++move) EXPECT_LE(computer_move_from_the_position(), LearnedIndex::kCheckedBytes);
+  // As when a game was won between two moves: the new lines, and the bytes checked before them.
+  const std::string won = other_games(30);
+  for (int move = 0; move < 3; ++move) {
+    ASSERT_TRUE(platform.store.append(kLearnFileX, won));
+    EXPECT_LE(computer_move_from_the_position(), LearnedIndex::kCheckedBytes + won.size());
+  }
   clear_all_variables(game);
   game.series.game_type = GameType::computer_vs_computer;
   EXPECT_GE(computer_move_from_the_position(), bytes.size());
