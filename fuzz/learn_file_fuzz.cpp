@@ -133,8 +133,8 @@ GameReading read_as_the_game(std::string_view data, const Board& board) {
 
 // The computer's index reads the first `first_part` bytes, then the whole data, as a file
 // another writer appended to between two moves; at each step it must agree with the whole
-// reading of what the file then holds.
-bool index_agrees(std::string_view data, std::size_t first_part, const Board& board) {
+// reading of what the file then holds (`whole` for all of the data).
+bool index_agrees(std::string_view data, std::size_t first_part, const Board& board, const GameReading& whole) {
   ChunkPlatform platform(data.substr(0, first_part), 7);
   FileProblemReports reports;
   LearnedIndex index;
@@ -143,8 +143,8 @@ bool index_agrees(std::string_view data, std::size_t first_part, const Board& bo
     CellScores scores;
     scores.fill(1.0);
     add_learned_scores(platform, reports, index, board, Side::X, scores);
-    if (!(game_reading(learned_total(platform, reports, index, Side::X), scores) == read_as_the_game(now, board)))
-      return false;
+    const GameReading indexed = game_reading(learned_total(platform, reports, index, Side::X), scores);
+    if (!(indexed == (now.size() == data.size() ? whole : read_as_the_game(now, board)))) return false;
   }
   return true;
 }
@@ -221,8 +221,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The game looks up the texts of its positions only; a text that is no position gives way
   // to one that is.
   const Board game_board = board_of(board).value_or(*board_of("##################XO######################"));
-  if (!(read_as_the_game(bytes, game_board) == expected_of(reference, game_board.text().str()))) std::abort();
+  const GameReading whole = read_as_the_game(bytes, game_board);
+  if (!(whole == expected_of(reference, game_board.text().str()))) std::abort();
   for (const std::size_t first_part : {bytes.size() / 2, bytes.size() - std::min<std::size_t>(bytes.size(), 1)})
-    if (!index_agrees(bytes, first_part, game_board)) std::abort();
+    if (!index_agrees(bytes, first_part, game_board, whole)) std::abort();
   return 0;
 }

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "learning/learn_record.hpp"
 #include "platform/file_store.hpp"
@@ -67,7 +67,9 @@ class LearnFileReader {
   void skip_separator();
 
   ByteReader& source_;
-  std::vector<char> buffer_;
+  // Only the bytes from position_ to end_ are ever read: the rest need no first value.
+  std::size_t buffer_size_;
+  std::unique_ptr<char[]> buffer_;
   std::uint64_t base_ = 0;  // the source offset of buffer_[0]
   std::size_t position_ = 0;
   std::size_t end_ = 0;

@@ -76,6 +76,12 @@ bool slot_score(double score, std::uint32_t& whole) {
 template <typename T>
 T* LearnedScoreTable::LargePageAllocator<T>::allocate(std::size_t n) {
   constexpr std::size_t kLargePage = 2 * 1024 * 1024;
+  // A table smaller than a large page would only waste the rest of it.
+  if (n * sizeof(T) < kLargePage) {
+    void* p = std::malloc(n * sizeof(T));
+    if (!p) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
   const std::size_t bytes = (n * sizeof(T) + kLargePage - 1) / kLargePage * kLargePage;
   void* p = std::aligned_alloc(kLargePage, bytes);
   if (!p) throw std::bad_alloc();
