@@ -101,8 +101,6 @@ constexpr std::size_t kReadOnBuffer = 64 * 1024;
 // pieces: fewer calls, and fewer copies of the last bytes kept for the next check.
 constexpr std::uint64_t kLongReading = 8 * 1024 * 1024;
 constexpr std::size_t kLongReadingBuffer = 1024 * 1024;
-// The shortest line the game writes, for a first guess of a file's record count.
-constexpr std::uint64_t kShortestLine = 55;
 
 }  // namespace
 
@@ -154,8 +152,9 @@ void LearnedIndex::read_records(ByteReader& source, std::uint64_t expected_end) 
   tentative_.reset();
   const std::uint64_t base = resume_;
   const std::uint64_t expected = expected_end > base ? expected_end - base : 0;
-  LearnedTableFeed feed(table_, base == 0 ? static_cast<std::size_t>(expected / kShortestLine) : 0,
-                        expected >= kLongReading);
+  // The table grows with the distinct keys it meets: the computer's own games repeat their
+  // positions so often that room for one key per record would mostly stay empty.
+  LearnedTableFeed feed(table_, expected >= kLongReading);
   LearnFileReader reader(source, expected >= kLongReading ? kLongReadingBuffer : kReadOnBuffer);
   LearnRecordView record;
   for (;;) {

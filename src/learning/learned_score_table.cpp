@@ -168,11 +168,6 @@ void LearnedScoreTable::take_into_run(Slot& slot, double score, bool first) {
   runs_[key].add(score);
 }
 
-void LearnedScoreTable::reserve(std::size_t keys) {
-  const std::size_t capacity = std::bit_ceil(std::max(keys + keys / 3 + 1, kFirstCapacity));
-  if (capacity > slots_.size()) rehash(capacity);
-}
-
 void LearnedScoreTable::rehash(std::size_t capacity) {
   auto old = std::move(slots_);
   slots_.assign(capacity, Slot{});

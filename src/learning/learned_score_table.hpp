@@ -49,9 +49,6 @@ class LearnedScoreTable {
   // the additions.
   bool add_to(std::string_view board, CellScores& scores) const;
 
-  // Makes room for `keys` keys at once, so that growing adds no work while they come.
-  void reserve(std::size_t keys);
-
   void clear();
   std::size_t key_count() const { return used_ + other_boards_.size(); }
   // The heap bytes the table holds.

@@ -5,8 +5,7 @@
 
 namespace zantrix {
 
-LearnedTableFeed::LearnedTableFeed(LearnedScoreTable& table, std::size_t expected_keys, bool with_helper)
-    : table_(table), expected_keys_(expected_keys) {
+LearnedTableFeed::LearnedTableFeed(LearnedScoreTable& table, bool with_helper) : table_(table) {
   filling_.reserve(kGroupSize);
   if (!with_helper) return;
   // Every group the reading can fill ahead of the helper, made once and passed round.
@@ -51,7 +50,6 @@ void LearnedTableFeed::hand_over() {
 }
 
 void LearnedTableFeed::fill(Group& group) {
-  if (expected_keys_ != 0) table_.reserve(std::exchange(expected_keys_, 0));
   prepared_.clear();
   for (const Record& record : group) {
     const std::string_view board(record.board.data(), kCells);

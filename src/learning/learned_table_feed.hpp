@@ -18,10 +18,10 @@ namespace zantrix {
 // Hands the records of one reading to a LearnedScoreTable in file order, in groups. For a
 // long reading a helper thread packs the records and fills the table while the reading goes
 // on, so the reading does not wait for the table's memory; the table is the helper's alone
-// until finish(). The table first makes room for `expected_keys` keys.
+// until finish().
 class LearnedTableFeed {
  public:
-  LearnedTableFeed(LearnedScoreTable& table, std::size_t expected_keys, bool with_helper);
+  LearnedTableFeed(LearnedScoreTable& table, bool with_helper);
   // Waits for the helper; a failure of its own is dropped, as the table is then cleared by
   // whoever let the feed go unfinished.
   ~LearnedTableFeed();
@@ -51,7 +51,6 @@ class LearnedTableFeed {
   void stop_helper();
 
   LearnedScoreTable& table_;
-  std::size_t expected_keys_;
   std::vector<LearnedScoreTable::Prepared> prepared_;  // the filler's
   Group filling_;
   std::thread helper_;
