@@ -57,7 +57,7 @@ void SystemPlatform::screen_write_failed(int error) {
   else if (error == EIO)
     display_lost(exit_status_for_signal(SIGHUP));
   else  // a full disk or the like: the game goes on to its next question, as before
-    close_window(kExitInputEnded);
+    close_window(kExitWindowClosed);
 }
 
 void SystemPlatform::display_lost(int exit_status) {
@@ -66,7 +66,7 @@ void SystemPlatform::display_lost(int exit_status) {
 }
 
 int SystemPlatform::halt_status() const {
-  return closed_status_ != 0 ? closed_status_ : status_unless_signalled(kExitInputEnded);
+  return closed_status_ != 0 ? closed_status_ : status_unless_signalled(kExitWindowClosed);
 }
 
 void SystemPlatform::program_halt() {
