@@ -47,7 +47,10 @@ copy=$(make_copy running)
 cp "$(command -v sleep)" "$copy/game/zantrix"
 "$copy/game/zantrix" 30 &
 running=$!
-sleep 0.2
+for _ in $(seq 100); do
+  [ "$(readlink "/proc/$running/exe" 2>/dev/null)" = "$copy/game/zantrix" ] && break
+  sleep 0.02
+done
 status=0
 output=$(PATH="$work/bin:$PATH" "$copy/play" </dev/null 2>&1) || status=$?
 kill "$running" 2>/dev/null || true
