@@ -33,11 +33,7 @@ class Platform {
  public:
   virtual ~Platform() = default;
 
-  // Window and text screen (80 columns by 30 rows). Columns and rows count from 1.
-  virtual void window_hide() = 0;
-  virtual void window_show() = 0;
-  virtual void window_center() = 0;
-  virtual void screen_set_mode() = 0;
+  // The text screen (80 columns by 30 rows). Columns and rows count from 1.
   virtual void delay_seconds(double seconds) = 0;
   virtual void screen_clear() = 0;
   // Prints at the cursor; with end_line the line is ended after the text.
