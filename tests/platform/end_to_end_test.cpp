@@ -151,6 +151,19 @@ TEST(EndToEnd, InputThatRunsOutStopsTheProgramAtOnce) {
   expect_files_only_in_program_folder(program);
 }
 
+// A closed standard input must not lend its number to a descriptor the program makes for
+// itself, or the program would wait for keys from that one.
+TEST(EndToEnd, AClosedInputStopsTheProgramAsInputThatRanOut) {
+  Program program;
+  program.input_closed = true;
+  const RunResult run = program.run("");
+  ASSERT_FALSE(run.timed_out);
+  EXPECT_EQ(run.exit_code, 1);
+  const std::string prompt = " PRESS (ENTER) TO START PROGRAM! ? ";
+  ASSERT_GE(run.output.size(), prompt.size());
+  EXPECT_EQ(run.output.substr(run.output.size() - prompt.size()), prompt);
+}
+
 TEST(EndToEnd, ASignalWhileTheProgramWaitsForInputEndsIt) {
   for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
     Program program;
