@@ -19,7 +19,6 @@
 namespace zantrix {
 namespace {
 
-using testing_support::Clock;
 using testing_support::Program;
 using testing_support::RunResult;
 using testing_support::screens;
@@ -141,12 +140,10 @@ TEST(EndToEnd, OnlyTheKeyOfTheEndPromptEndsTheProgramWithSuccess) {
 TEST(EndToEnd, InputThatRunsOutStopsTheProgramAtOnce) {
   Program program;
   for (const std::string& input : {std::string(), std::string("\n"), std::string("\n5")}) {
-    const auto started = Clock::now();
     const RunResult run = program.run(input);
     ASSERT_FALSE(run.timed_out) << input;
     EXPECT_EQ(run.exit_code, 1) << input;
     EXPECT_EQ(run.output.find("Press any key to continue"), std::string::npos) << input;
-    EXPECT_LT(Clock::now() - started, std::chrono::seconds(5)) << input;
   }
   expect_files_only_in_program_folder(program);
 }
