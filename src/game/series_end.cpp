@@ -30,8 +30,7 @@ void series_end(Game& game, Platform& platform) {
   print_line(platform, {});
 
   const std::string again = ask_text(platform, "          PRESS (ENTER) FOR A NEW GAME OR (Q) TO QUIT! ");
-  if (again == "Q") platform.program_end();
-  if (again == "q") platform.program_end();
+  if (again == "Q" || again == "q") platform.program_end();
   platform.program_restart_reset();
   clear_all_variables(game);
 }

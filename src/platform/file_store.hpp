@@ -42,9 +42,10 @@ struct OpenedFile {
 };
 
 // The game's files, all named without a path in the working folder.
-// Every operation opens, uses and closes its file within the one call, and only ever
-// touches a regular file of that name: a link or anything else under the name makes the
-// operation fail and stays as it was.
+// Every operation opens, uses and closes its file within the one call (but for open_read,
+// whose reader holds the file until it is destroyed), and only ever touches a regular file
+// of that name: a link or anything else under the name makes the operation fail and stays
+// as it was.
 class FileStore {
  public:
   virtual ~FileStore() = default;
