@@ -13,6 +13,7 @@ class NullFileStore : public FileStore {
   bool create_empty(const std::string&) override { return true; }
   bool append(const std::string&, std::string_view) override { return true; }
   std::unique_ptr<ByteReader> open_read(const std::string&) override { return nullptr; }
+  OpenedFile open_read_from(const std::string&, std::uint64_t) override { return {}; }
 };
 
 // A platform whose screen and files do nothing, so that benchmarks measure the game's own
