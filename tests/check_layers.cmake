@@ -3,8 +3,8 @@
 # may not use:
 #   platform <- board <- {player, patterns, learning, logs} <- game <- the program
 # A layer includes its own folder and those below it, never one above or beside it; the
-# program (src/main.cpp) any of src/; bench/, tests/ and fuzz/ the folders of src/ and
-# support/ only.
+# program (src/main.cpp) and the build-time tools of tools/ any of src/; bench/, tests/ and
+# fuzz/ the folders of src/ and support/ only.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT IS_DIRECTORY "${SOURCE_DIR}/src")
@@ -43,6 +43,8 @@ foreach(layer IN LISTS layers)
 endforeach()
 file(GLOB program "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/src/*.hpp")
 check_includes("${program}" "${layers}")
+file(GLOB_RECURSE tools "${SOURCE_DIR}/tools/*.cpp" "${SOURCE_DIR}/tools/*.hpp")
+check_includes("${tools}" "${layers}")
 foreach(outside bench tests fuzz)
   file(GLOB_RECURSE files "${SOURCE_DIR}/${outside}/*.cpp" "${SOURCE_DIR}/${outside}/*.hpp")
   check_includes("${files}" "${layers};support")

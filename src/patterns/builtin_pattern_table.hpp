@@ -1,26 +1,21 @@
 #pragma once
 
-#include <vector>
+#include <string_view>
 
-#include "patterns/game_record.hpp"
-#include "patterns/pattern_entry.hpp"
-#include "patterns/pattern_index.hpp"
+#include "board/board.hpp"
+#include "board/side.hpp"
+#include "patterns/summed_pattern_table.hpp"
 
 namespace zantrix {
 
-// The games of the built-in list in list order. A line that does not read as a legal game is
-// left out rather than guessed at.
-std::vector<WonGame> builtin_won_games();
-
-// The X side's table: the records of the built-in games joined in list order. Built afresh
-// on each call; the game itself only keeps the summed form.
-std::vector<PatternEntry> builtin_pattern_table();
-
-// The summed form of the X side's table, built on first use and kept for the run.
-const PatternIndex& builtin_pattern_index();
+// The X side's table in summed form, laid out from builtin_game_list.txt when the program is
+// built (by tools/pattern_table_generator.cpp, which writes this function into the build
+// folder): constant arrays in the program image, read in place.
+const SummedPatternTable& builtin_summed_patterns();
 
 // For each cell, the summed weights of the entries whose pattern, as `side` reads it, equals
 // `board`. The O side reads every pattern with X and O exchanged.
 PatternSums builtin_pattern_sums(Side side, std::string_view board);
+PatternSums builtin_pattern_sums(Side side, const Board& board);
 
 }  // namespace zantrix

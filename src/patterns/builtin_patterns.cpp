@@ -5,7 +5,7 @@
 namespace zantrix {
 
 void add_builtin_pattern_scores(const Board& board, Side side, CellScores& scores) {
-  const PatternSums sums = builtin_pattern_sums(side, board.text().view());
+  const PatternSums sums = builtin_pattern_sums(side, board);
   for (const Cell cell : kAllCells) scores[cell] += sums[cell];
 }
 

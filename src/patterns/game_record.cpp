@@ -1,5 +1,7 @@
 #include "patterns/game_record.hpp"
 
+#include <iterator>
+
 #include "board/board.hpp"
 #include "board/won_game_record.hpp"
 
@@ -56,6 +58,25 @@ std::vector<PatternEntry> expand_game_record(std::span<const Cell> moves) {
   for (const RecordEntry& record : won_game_record(board_of(moves), Marks::as_played))
     entries.push_back({record.board.str(), record.cell, record.score});
   return entries;
+}
+
+std::vector<WonGame> parse_game_list(std::string_view text) {
+  std::vector<WonGame> games;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    if (std::optional<WonGame> game = parse_won_game(text.substr(0, end))) games.push_back(std::move(*game));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return games;
+}
+
+std::vector<PatternEntry> expand_game_list(std::span<const WonGame> games) {
+  std::vector<PatternEntry> table;
+  for (const WonGame& game : games) {
+    std::vector<PatternEntry> record = expand_game_record(game);
+    table.insert(table.end(), std::make_move_iterator(record.begin()), std::make_move_iterator(record.end()));
+  }
+  return table;
 }
 
 }  // namespace zantrix

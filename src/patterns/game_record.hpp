@@ -28,4 +28,11 @@ std::string format_won_game(std::span<const Cell> moves);
 // entry down to 1.
 std::vector<PatternEntry> expand_game_record(std::span<const Cell> moves);
 
+// The games of a game list, one per line, in list order. A line that does not read as a legal
+// game is left out rather than guessed at.
+std::vector<WonGame> parse_game_list(std::string_view text);
+
+// The X side's table of the games: their records joined in list order.
+std::vector<PatternEntry> expand_game_list(std::span<const WonGame> games);
+
 }  // namespace zantrix

@@ -10,12 +10,13 @@
 
 #include "board/board_text.hpp"
 #include "board/lines.hpp"
-#include "patterns/builtin_game_list.hpp"
-#include "patterns/builtin_pattern_table.hpp"
+#include "support/builtin_game_list.hpp"
 
 namespace zantrix {
 namespace {
 
+using testing_support::builtin_game_list;
+using testing_support::builtin_won_games;
 using Count = long long;
 
 // What one record's entry is, beside the entry itself.

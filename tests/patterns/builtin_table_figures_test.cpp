@@ -17,10 +17,13 @@
 #include "board/lines.hpp"
 #include "board/won_game_record.hpp"
 #include "patterns/builtin_pattern_table.hpp"
+#include "support/builtin_game_list.hpp"
 
 namespace zantrix {
 namespace {
 
+using testing_support::builtin_pattern_table;
+using testing_support::builtin_won_games;
 using Count = long long;
 
 struct Figure {

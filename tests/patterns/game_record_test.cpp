@@ -119,5 +119,21 @@ TEST(GameRecord, ParseRejectsAnythingButALegalSequence) {
   EXPECT_EQ(format_won_game(cells_of({0, 30, 12, 31, 6, 32, 18})), "A1 F1 C1 F2 B1 F3 D1");
 }
 
+// The list keeps its games in order, with either line end and without a last one; blank,
+// damaged and note lines fall out without taking a neighbour with them.
+TEST(GameRecord, ListKeepsItsLegalGamesInOrder) {
+  const WonGame first = game("A1 F1 C1 F2 B1 F3 D1");
+  const WonGame second = game("D1 D2 C1 D3 B1 D4 E1");
+  EXPECT_EQ(parse_game_list("A1 F1 C1 F2 B1 F3 D1\r\n\n# a note\nA1 F1 C1 F2 B1 F3 D2\r\nD1 D2 C1 D3 B1 D4 E1"),
+            (std::vector<WonGame>{first, second}));
+  EXPECT_EQ(parse_game_list("D1 D2 C1 D3 B1 D4 E1\nA1 F1 C1 F2 B1 F3 D1\n"), (std::vector<WonGame>{second, first}));
+  EXPECT_TRUE(parse_game_list("").empty());
+
+  std::vector<PatternEntry> joined = expand_game_record(second);
+  const std::vector<PatternEntry> then = expand_game_record(first);
+  joined.insert(joined.end(), then.begin(), then.end());
+  EXPECT_EQ(expand_game_list(std::vector<WonGame>{second, first}), joined);
+}
+
 }  // namespace
 }  // namespace zantrix

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "patterns/builtin_patterns.hpp"
 #include "patterns/position_key.hpp"
 #include "support/boards.hpp"
+#include "support/builtin_game_list.hpp"
 
 namespace zantrix {
 namespace {
@@ -45,24 +48,45 @@ TEST(PositionKey, OnlyGravityPositionsOfTheThreeMarksHaveKeys) {
   EXPECT_NE(position_key(kLargestSum), position_key(kLargestSumExchanged));
 }
 
-// A small table where one pattern has repeated pairs, two cells and two weights; the index
-// must give what the scan gives on every side and board.
-TEST(PatternIndex, SumsEqualTheInOrderScan) {
+// The key taken from a board's stones is the key of its text, in both readings, at every
+// length of game and with fours of either side on the board.
+TEST(PositionKey, ABoardsKeyIsThatOfItsText) {
+  for (unsigned game = 0; game < 100; ++game)
+    for (int moves = 0; moves <= kCells; ++moves) {
+      std::mt19937 random(game);
+      const Board board = testing_support::random_game(random, moves);
+      for (Marks marks : {Marks::as_played, Marks::exchanged})
+        ASSERT_EQ(position_key(board, marks), position_key(board.text().view(), marks)) << board.text().str();
+    }
+}
+
+// A small table where one pattern has repeated pairs, two cells and two weights; the summed
+// table must give what the scan gives on every side and board.
+TEST(SummedPatternTable, SumsEqualTheInOrderScan) {
   const std::string a = "##################O#######################";
   const std::string b = "############X#####O#######################";
   const std::vector<PatternEntry> table{
       {a, Cell(6), 1},  {a, Cell(12), 1}, {a, Cell(12), 1}, {b, Cell(13), 3}, {exchange_marks(b), Cell(13), 2},
       {b, Cell(13), 2}, {a, Cell(19), 1},
   };
-  const PatternIndex index = build_pattern_index(table);
-  EXPECT_EQ(index.key_count, 3u);
+  const SummedPatternRows rows = sum_pattern_entries(table);
+  EXPECT_EQ(rows.keys.size(), 5u);  // one per distinct pattern and cell
   for (const std::string& board : {a, b, exchange_marks(a), exchange_marks(b), std::string(42, '#')})
     for (Side side : {Side::X, Side::O}) {
       const PatternSums got =
-          lookup_pattern_sums(index, *position_key(board, side == Side::X ? Marks::as_played : Marks::exchanged));
+          lookup_pattern_sums(rows.view(), *position_key(board, side == Side::X ? Marks::as_played : Marks::exchanged));
       EXPECT_EQ(got, scan(table, side, board)) << board << " side " << mark_of(side);
     }
-  EXPECT_EQ(lookup_pattern_sums(index, *position_key(b)), sums_of({{"C2", 5}}));
+  EXPECT_EQ(lookup_pattern_sums(rows.view(), *position_key(b)), sums_of({{"C2", 5}}));
+}
+
+// A sum too large for a row stops the build rather than wrapping round to a small one.
+TEST(SummedPatternTable, ASumBeyondARowIsRefused) {
+  const std::string a = "##################O#######################";
+  std::vector<PatternEntry> table(1092, PatternEntry{a, Cell(12), 60});
+  EXPECT_EQ(lookup_pattern_sums(sum_pattern_entries(table).view(), *position_key(a)), sums_of({{"C1", 65520}}));
+  table.push_back({a, Cell(12), 16});
+  EXPECT_THROW(sum_pattern_entries(table), std::overflow_error);
 }
 
 TEST(BuiltinPatternSums, LargestSumBoardOnEachSide) {
@@ -85,14 +109,20 @@ TEST(BuiltinPatternSums, BoardsThatMatchNothing) {
     for (Side side : {Side::X, Side::O}) EXPECT_EQ(builtin_pattern_sums(side, board), PatternSums{}) << board;
 }
 
-// The index answers what the plain scan of the whole table answers, for every pattern of the
-// table, read by each side. (The scan over all patterns would be slow, so the scan's answer
-// comes from a map that adds the entries in table order.)
-TEST(BuiltinPatternSums, IndexAgreesWithTheTableForEveryPattern) {
-  const std::vector<PatternEntry> table = builtin_pattern_table();
+// The table laid out at build time answers what the plain scan of the committed list's
+// entries answers, for every pattern of the table, read by each side, and holds no other row.
+// (The scan over all patterns would be slow, so the scan's answer comes from a map that adds
+// the entries in table order.)
+TEST(BuiltinPatternSums, CompiledTableAgreesWithTheListForEveryPattern) {
+  const std::vector<PatternEntry> table = testing_support::builtin_pattern_table();
   std::map<std::string, PatternSums> by_pattern;
-  for (const PatternEntry& e : table) by_pattern[e.pattern][e.target_cell] += e.weight;
-  EXPECT_EQ(builtin_pattern_index().key_count, by_pattern.size());
+  std::size_t pattern_cells = 0;
+  for (const PatternEntry& e : table) {
+    int& sum = by_pattern[e.pattern][e.target_cell];
+    pattern_cells += sum == 0;
+    sum += e.weight;
+  }
+  EXPECT_EQ(builtin_summed_patterns().keys.size(), pattern_cells);
   for (const auto& [pattern, sums] : by_pattern) {
     ASSERT_EQ(builtin_pattern_sums(Side::X, pattern), sums) << pattern;
     ASSERT_EQ(builtin_pattern_sums(Side::O, exchange_marks(pattern)), sums) << pattern;
