@@ -3,7 +3,8 @@
 // the whole-line fast path or one too small for it; looking for one board must find what
 // reading everything finds for it; every number read is finite. The game's two readers
 // (the learned scores and the summary's total) must make of the bytes what the records
-// read say.
+// read say, and the computer's index must make of them what the whole reading does, also
+// when it read a first part of them before the rest was appended.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -46,7 +47,7 @@ class ChunkReader : public ByteReader {
   std::size_t position_ = 0;
 };
 
-// One learned-data file, read in chunks of `chunk` bytes.
+// One learned-data file, read in chunks of `chunk` bytes; it may grow between two reads.
 class ChunkStore : public NullFileStore {
  public:
   ChunkStore(std::string_view data, std::size_t chunk) : data_(data), chunk_(chunk) {}
@@ -57,6 +58,13 @@ class ChunkStore : public NullFileStore {
     if (name != kLearnFileX) return nullptr;
     return std::make_unique<ChunkReader>(data_, chunk_);
   }
+  OpenedFile open_read_from(const std::string& name, std::uint64_t offset) override {
+    if (name != kLearnFileX) return {};
+    const std::size_t start = static_cast<std::size_t>(std::min<std::uint64_t>(offset, data_.size()));
+    return {std::make_unique<ChunkReader>(data_.substr(start), chunk_), {0, 1, data_.size()}};
+  }
+  // The same file, with bytes appended: `data` begins with the bytes it held.
+  void grow_to(std::string_view data) { data_ = data; }
 
  private:
   std::string_view data_;
@@ -65,11 +73,10 @@ class ChunkStore : public NullFileStore {
 
 class ChunkPlatform : public NullPlatform {
  public:
-  ChunkPlatform(std::string_view data, std::size_t chunk) : store_(data, chunk) {}
-  FileStore& files() override { return store_; }
+  ChunkPlatform(std::string_view data, std::size_t chunk) : store(data, chunk) {}
+  FileStore& files() override { return store; }
 
- private:
-  ChunkStore store_;
+  ChunkStore store;
 };
 
 struct Record {
@@ -122,6 +129,24 @@ GameReading read_as_the_game(std::string_view data, const Board& board) {
   scores.fill(1.0);
   add_learned_scores(platform, reports, board, Side::X, scores);
   return game_reading(learned_total(platform, reports, Side::X), scores);
+}
+
+// The computer's index reads the first `first_part` bytes, then the whole data, as a file
+// another writer appended to between two moves; at each step it must agree with the whole
+// reading of what the file then holds (`whole` for all of the data).
+bool index_agrees(std::string_view data, std::size_t first_part, const Board& board, const GameReading& whole) {
+  ChunkPlatform platform(data.substr(0, first_part), 7);
+  FileProblemReports reports;
+  LearnedIndex index;
+  for (const std::string_view now : {data.substr(0, first_part), data}) {
+    platform.store.grow_to(now);
+    CellScores scores;
+    scores.fill(1.0);
+    add_learned_scores(platform, reports, index, board, Side::X, scores);
+    const GameReading indexed = game_reading(learned_total(platform, reports, index, Side::X), scores);
+    if (!(indexed == (now.size() == data.size() ? whole : read_as_the_game(now, board)))) return false;
+  }
+  return true;
 }
 
 // The position of a board text that obeys gravity, its stones played column by column;
@@ -196,6 +221,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The game looks up the texts of its positions only; a text that is no position gives way
   // to one that is.
   const Board game_board = board_of(board).value_or(*board_of("##################XO######################"));
-  if (!(read_as_the_game(bytes, game_board) == expected_of(reference, game_board.text().str()))) std::abort();
+  const GameReading whole = read_as_the_game(bytes, game_board);
+  if (!(whole == expected_of(reference, game_board.text().str()))) std::abort();
+  for (const std::size_t first_part : {bytes.size() / 2, bytes.size() - std::min<std::size_t>(bytes.size(), 1)})
+    if (!index_agrees(bytes, first_part, game_board, whole)) std::abort();
   return 0;
 }

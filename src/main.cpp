@@ -7,10 +7,12 @@
 #include "game/main_program.hpp"
 #include "platform/front_end.hpp"
 #include "platform/program_folder.hpp"
+#include "platform/standard_streams.hpp"
 #include "platform/stop_signals.hpp"
 
 int main() {
   using namespace zantrix;
+  stand_in_for_closed_standard_streams();
   const std::string folder_problem = enter_program_folder();
   // Before any other thread exists, so every thread leaves the close signals to it.
   StopSignals signals;

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Generates src/patterns/builtin_game_list.txt: 1,492 legal games won by X whose records give
-the built-in table its required rows and totals. Deterministic for a given seed. Needs the
+the built-in table its required rows and totals, many of them following each other's lines for a
+stretch so the table has about the required number of distinct keys. Deterministic for a given
+seed (every solver run is bounded by search nodes, never by time). Needs the
 Debian packages coinor-cbc and python3-pulp; the game and its tests never run it.
 
   tools/generate_game_list.py [--seed N] [--out PATH]
@@ -15,16 +17,17 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from completion import complete  # noqa: E402
-from game_rules import cell, check_game, format_game, mover, record_size  # noqa: E402
+from game_rules import cell, check_game, expand, format_game, mover, record_size  # noqa: E402
 from arrange import arrange  # noqa: E402
 import length_plan  # noqa: E402
 import openings  # noqa: E402
 from record_figures import contribution  # noqa: E402
 from repair import repair  # noqa: E402
 from reroute import reroute  # noqa: E402
+from share_lines import share_lines  # noqa: E402
 from table_limits import tally_of  # noqa: E402
 import fixed_records as fr  # noqa: E402
-from targets import TARGET  # noqa: E402
+from targets import DISTINCT_KEYS, DISTINCT_PAIRS, MIRRORED_KEYS, TARGET  # noqa: E402
 
 D1, D2, D3, D4, D5, C1, E1, G1, B1, A1, B2 = (cell(x) for x in ("D1", "D2", "D3", "D4", "D5", "C1", "E1", "G1", "B1", "A1", "B2"))
 K2_X5 = {E1: 56, B1: 23, A1: 18, D3: 3}
@@ -227,6 +230,23 @@ def main():
         u.game = u.candidates[u.choice]
     # a separate generator, so the order below stays as it was for the untouched games
     fix_rng = random.Random(args.seed + 1)
+    settle(units, fix_rng, avoid_for)
+    # games that follow another game's line for a stretch, as repeated play makes them; the keys
+    # of the fixed records keep their entries exactly
+    guarded = sorted({p for u in units if u.tag != "free" for p, _, _, _ in expand(u.game) if len(p) - p.count("#") >= 3})
+    shared = share_lines(units, set(guarded), random.Random(args.seed + 2), avoid_for, DISTINCT_KEYS, DISTINCT_PAIRS, MIRRORED_KEYS)
+    print("share: changed", shared, "games", file=sys.stderr)
+    settle(units, fix_rng, avoid_for)
+    order = arrange(units, rng)
+    with open(args.out, "w") as f:
+        for g in order:
+            assert check_game(g) is None, format_game(g)
+            f.write(format_game(g) + "\n")
+    print("wrote", len(order), "games to", args.out, file=sys.stderr)
+
+
+def settle(units, fix_rng, avoid_for):
+    """Brings every key back within the table's limits and the totals back to the required ones."""
     tally = tally_of(units)
     for _ in range(4):
         rerouted = reroute(units, fix_rng, tally, avoid_for)
@@ -237,15 +257,8 @@ def main():
             raise SystemExit("repair: the candidate tails do not add up to the required totals")
         print("rerouted", rerouted, "games; repair changed the tails of", changed, "games", file=sys.stderr)
         if not tally.broken_keys():
-            break
-    else:
-        raise SystemExit("the table's limits and its required totals do not settle together")
-    order = arrange(units, rng)
-    with open(args.out, "w") as f:
-        for g in order:
-            assert check_game(g) is None, format_game(g)
-            f.write(format_game(g) + "\n")
-    print("wrote", len(order), "games to", args.out, file=sys.stderr)
+            return
+    raise SystemExit("the table's limits and its required totals do not settle together")
 
 
 def totals(units, contrib):

@@ -17,6 +17,10 @@ for r, vals in TARGET_ROWS.items():
     for c, v in enumerate(vals):
         TARGET[6 * c + r - 1] = v
 
+# How far games sharing their lines go: the table's distinct keys and (key, cell) pairs, and the
+# keys whose mirror image (columns A..G read as G..A) is another key, which sharing thins out.
+DISTINCT_KEYS, DISTINCT_PAIRS, MIRRORED_KEYS = 39617, 43280, 986
+
 ONE_PIECE = {cell("D1"): 438, cell("E1"): 305, cell("C1"): 290, cell("F1"): 127, cell("G1"): 126,
              cell("A1"): 108, cell("B1"): 98}
 D1_KEY = {cell(k): v for k, v in dict(A1=9, B1=67, C1=118, C2=42, D2=113, D3=6, E1=54, E2=3, F1=10, F2=11, G1=5).items()}

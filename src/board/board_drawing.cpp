@@ -17,9 +17,7 @@ void draw_board(const Board& board, Platform& platform) {
   for (int row = kRows; row >= 1; --row) {
     end_line(platform);
     end_line(platform);
-    const std::string line = board_row_text(board, row, kColumnAIndent);
-    platform.screen_fit_line(line.size());
-    platform.screen_print(line, true);
+    platform.screen_print(board_row_text(board, row, kColumnAIndent), true);
   }
   end_line(platform);
   end_line(platform);

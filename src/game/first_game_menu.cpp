@@ -51,6 +51,9 @@ Side ask_first_mover(GameType type, Platform& platform) {
   }
 }
 
+// Who moves first when no person plays: 1 for X.
+Side coin_toss(Platform& platform) { return random_choice(platform, 2) == 1 ? Side::X : Side::O; }
+
 }  // namespace
 
 Step first_game_menu(Game& game, Platform& platform) {
@@ -58,13 +61,8 @@ Step first_game_menu(Game& game, Platform& platform) {
   const GameType type = ask_game_type(platform);
   series.game_type = type;
   if (type != GameType::human_vs_human) series.opening_mode = ask_opening_mode(platform);
-  if (type == GameType::human_o_vs_computer_x || type == GameType::human_vs_human) {
-    const Side first = ask_first_mover(type, platform);
-    draw_board(game.board, platform);
-    return turn_of(first);
-  }
-  // A coin toss: 1 for X.
-  const Side first = random_choice(platform, 2) == 1 ? Side::X : Side::O;
+  const bool person_plays = type == GameType::human_o_vs_computer_x || type == GameType::human_vs_human;
+  const Side first = person_plays ? ask_first_mover(type, platform) : coin_toss(platform);
   draw_board(game.board, platform);
   return turn_of(first);
 }

@@ -7,6 +7,7 @@
 #include "board/cell_scores.hpp"
 #include "game/game_result.hpp"
 #include "game/game_type.hpp"
+#include "learning/learned_index.hpp"
 #include "platform/file_problem_reports.hpp"
 
 namespace zantrix {
@@ -38,6 +39,9 @@ struct Game {
   PerSide<AvoidFlags> avoid_flags{};
   // The files the operator has been told of in this series; the per-game reset keeps them.
   FileProblemReports file_problem_reports;
+  // Each side's index of its learned-data file, read on at every use; the per-game reset
+  // keeps them, and only a restart lets them read their files from the start again.
+  PerSide<LearnedIndex> learned_indexes;
 
   friend bool operator==(const Game&, const Game&) = default;
 };

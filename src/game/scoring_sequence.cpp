@@ -8,8 +8,8 @@
 
 namespace zantrix {
 
-CellScores scoring_sequence(Platform& platform, FileProblemReports& reports, const Board& board, Side side,
-                            AvoidFlags& avoid) {
+CellScores scoring_sequence(Platform& platform, FileProblemReports& reports, LearnedIndex& index, const Board& board,
+                            Side side, AvoidFlags& avoid) {
   CellScores scores;
   scores.fill(1.0);
   mark_under_horizontal_threats(board, side, scores, avoid);
@@ -17,7 +17,7 @@ CellScores scoring_sequence(Platform& platform, FileProblemReports& reports, con
   add_column_weights(board, side, scores);
   add_builtin_pattern_scores(board, side, scores);
   add_window_bonus(board, side, avoid, scores);
-  add_learned_scores(platform, reports, board, side, scores);
+  add_learned_scores(platform, reports, index, board, side, scores);
   return scores;
 }
 

@@ -7,9 +7,11 @@
 namespace zantrix {
 
 void series_end(Game& game, Platform& platform) {
-  // Each file is totalled in turn from 0, so the summary shows the O file's total.
-  learned_total(platform, game.file_problem_reports, Side::X);
-  const std::int64_t learned = learned_total(platform, game.file_problem_reports, Side::O);
+  // Each file is totalled in turn from 0, so the summary shows the O file's total; the X
+  // file is still read, as its problems are told here too.
+  learned_total(platform, game.file_problem_reports, game.learned_indexes[Side::X], Side::X);
+  const std::int64_t learned =
+      learned_total(platform, game.file_problem_reports, game.learned_indexes[Side::O], Side::O);
 
   const Series& series = game.series;
   const Board& board = game.board;
@@ -28,8 +30,7 @@ void series_end(Game& game, Platform& platform) {
   print_line(platform, {});
 
   const std::string again = ask_text(platform, "          PRESS (ENTER) FOR A NEW GAME OR (Q) TO QUIT! ");
-  if (again == "Q") platform.program_end();
-  if (again == "q") platform.program_end();
+  if (again == "Q" || again == "q") platform.program_end();
   platform.program_restart_reset();
   clear_all_variables(game);
 }

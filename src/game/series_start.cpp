@@ -16,11 +16,7 @@ constexpr const char* kBannerLines[] = {
 };
 
 void screen_start_up(Platform& platform) {
-  platform.window_hide();
-  platform.window_show();
-  platform.screen_set_mode();
   platform.delay_seconds(0.05);
-  platform.window_center();
   platform.screen_clear();
 }
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "learning/learn_files.hpp"
 #include "learning/learn_number.hpp"
 
 namespace zantrix {
@@ -74,7 +73,9 @@ void take_whole_line(const char* p, LearnRecordView& record) {
 }  // namespace
 
 LearnFileReader::LearnFileReader(ByteReader& source, std::size_t buffer_size)
-    : source_(source), buffer_(std::max<std::size_t>(buffer_size, 1)) {}
+    : source_(source),
+      buffer_size_(std::max<std::size_t>(buffer_size, 1)),
+      buffer_(std::make_unique_for_overwrite<char[]>(buffer_size_)) {}
 
 bool LearnFileReader::next(LearnRecordView& record) { return read_next<false>(record, {}); }
 
@@ -89,7 +90,8 @@ bool LearnFileReader::read_next(LearnRecordView& record, std::string_view board)
   for (;;) {
     if (end_ - position_ < kLongestWholeLine && !source_done_) refill();
     if (position_ == end_) return false;
-    const char* p = buffer_.data() + position_;
+    record_reached_end_ = false;
+    const char* p = buffer_.get() + position_;
     const std::size_t available = end_ - position_;
     if constexpr (kMatching) {
       // Most records hold another position: the board is compared before anything else.
@@ -119,20 +121,22 @@ bool LearnFileReader::read_next(LearnRecordView& record, std::string_view board)
 void LearnFileReader::refill() {
   if (source_done_) return;
   if (position_ > 0) {
-    std::memmove(buffer_.data(), buffer_.data() + position_, end_ - position_);
+    std::memmove(buffer_.get(), buffer_.get() + position_, end_ - position_);
+    base_ += position_;
     end_ -= position_;
     position_ = 0;
   }
-  while (end_ < buffer_.size()) {
-    const std::size_t got = source_.read(buffer_.data() + end_, buffer_.size() - end_);
+  while (end_ < buffer_size_) {
+    const std::size_t got = source_.read(buffer_.get() + end_, buffer_size_ - end_);
     if (got == 0) {
       source_done_ = true;
       return;
     }
     // Byte 26 ends the data; nothing from it on is ever read.
-    if (const void* stop = std::memchr(buffer_.data() + end_, kEndOfData, got)) {
-      end_ = static_cast<std::size_t>(static_cast<const char*>(stop) - buffer_.data());
+    if (const void* stop = std::memchr(buffer_.get() + end_, kEndOfData, got)) {
+      end_ = static_cast<std::size_t>(static_cast<const char*>(stop) - buffer_.get());
       source_done_ = true;
+      ended_at_end_mark_ = true;
       return;
     }
     end_ += got;
@@ -142,7 +146,10 @@ void LearnFileReader::refill() {
 int LearnFileReader::peek() {
   if (position_ == end_) {
     refill();
-    if (position_ == end_) return -1;
+    if (position_ == end_) {
+      record_reached_end_ = true;
+      return -1;
+    }
   }
   return static_cast<unsigned char>(buffer_[position_]);
 }
@@ -224,19 +231,6 @@ bool LearnFileReader::read_number_field(double& value) {
   if (reading.outcome == NumberScan::Outcome::too_large) return false;
   value = reading.value;
   return true;
-}
-
-std::unique_ptr<ByteReader> open_learn_file(Platform& platform, FileProblemReports& reports, Side side) {
-  const std::string name = learn_file_of(side);
-  FileStore& files = platform.files();
-  const FileKind kind = files.kind_of(name);
-  if (kind == FileKind::missing) return nullptr;
-  if (kind == FileKind::regular)
-    if (std::unique_ptr<ByteReader> reader = files.open_read(name)) return reader;
-  reports.report(platform, name,
-                 kind == FileKind::link ? link_problem(name)
-                                        : "Cannot read " + name + "; the game goes on as if it held no records.");
-  return nullptr;
 }
 
 }  // namespace zantrix

@@ -2,13 +2,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
-#include <vector>
 
-#include "board/side.hpp"
 #include "learning/learn_record.hpp"
-#include "platform/file_problem_reports.hpp"
 #include "platform/file_store.hpp"
 
 namespace zantrix {
@@ -37,6 +35,15 @@ class LearnFileReader {
   // Such a record is not returned, and nothing after it is read.
   bool ended_early() const { return ended_early_; }
 
+  // Bytes of the source taken so far: after a record is returned, the offset of its end.
+  std::uint64_t offset() const { return base_ + position_; }
+  // True when the last record returned, or the one that could not be read, was read up to
+  // the end of the data: more bytes after it could have made it read otherwise (a field
+  // that would go on, a CR that would become CR LF). The whole-line form never is.
+  bool record_reached_end() const { return record_reached_end_; }
+  // True when the data ended at a byte 26: bytes after it can never change the reading.
+  bool ended_at_end_mark() const { return ended_at_end_mark_; }
+
   // Texts longer than this are kept as their first kKeptText bytes; none of them can equal
   // a board or a cell label.
   static constexpr std::size_t kKeptText = 64;
@@ -60,19 +67,18 @@ class LearnFileReader {
   void skip_separator();
 
   ByteReader& source_;
-  std::vector<char> buffer_;
+  // Only the bytes from position_ to end_ are ever read: the rest need no first value.
+  std::size_t buffer_size_;
+  std::unique_ptr<char[]> buffer_;
+  std::uint64_t base_ = 0;  // the source offset of buffer_[0]
   std::size_t position_ = 0;
   std::size_t end_ = 0;
   bool source_done_ = false;
   bool ended_early_ = false;
+  bool record_reached_end_ = false;
+  bool ended_at_end_mark_ = false;
   TextField board_;
   TextField cell_;
 };
-
-// Opens the side's learned-data file for reading; nullptr when it is missing or cannot be
-// opened, which the readers take as a file without records. A file that is there but
-// cannot be read (no permission, a folder, a link, which is never followed) is told to the
-// operator once per series; a missing one is not a problem.
-std::unique_ptr<ByteReader> open_learn_file(Platform& platform, FileProblemReports& reports, Side side);
 
 }  // namespace zantrix

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "learning/learn_file_open.hpp"
 #include "learning/learn_file_reader.hpp"
 
 namespace zantrix {
@@ -42,6 +43,10 @@ std::int64_t learned_total(Platform& platform, FileProblemReports& reports, Side
   LearnRecordView record;
   while (reader.next(record)) total = add_count_to_total(total, record.count);
   return total;
+}
+
+std::int64_t learned_total(Platform& platform, FileProblemReports& reports, LearnedIndex& index, Side side) {
+  return refresh_learned_index(platform, reports, side, index) ? index.count_total() : 0;
 }
 
 }  // namespace zantrix

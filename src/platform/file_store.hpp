@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,10 +26,26 @@ enum class FileKind {
   other  // a folder, pipe, device, or a name with a path in it: never used either
 };
 
+// Which file was opened, as the system tells it: a file replaced under the same name has
+// another device or inode; `size` is its length when it was opened.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// A file opened for reading part-way, with the identity of the very file opened.
+struct OpenedFile {
+  std::unique_ptr<ByteReader> reader;  // nullptr when the file could not be opened
+  FileIdentity identity;
+};
+
 // The game's files, all named without a path in the working folder.
-// Every operation opens, uses and closes its file within the one call, and only ever
-// touches a regular file of that name: a link or anything else under the name makes the
-// operation fail and stays as it was.
+// Every operation opens, uses and closes its file within the one call (but for open_read,
+// whose reader holds the file until it is destroyed), and only ever touches a regular file
+// of that name: a link or anything else under the name makes the operation fail and stays
+// as it was.
 class FileStore {
  public:
   virtual ~FileStore() = default;
@@ -47,6 +64,10 @@ class FileStore {
 
   // Opens an existing file for reading; nullptr when it is missing or cannot be opened.
   virtual std::unique_ptr<ByteReader> open_read(const std::string& name) = 0;
+
+  // Opens an existing file as open_read does, its reader starting at byte `offset` (at the
+  // end when the file is shorter).
+  virtual OpenedFile open_read_from(const std::string& name, std::uint64_t offset) = 0;
 };
 
 }  // namespace zantrix

@@ -17,13 +17,6 @@ namespace zantrix {
 // line.
 class GridPlatform : public Platform {
  public:
-  // A terminal has no desktop window to hide, show or centre, and the grid is always the
-  // 80 by 30 text screen.
-  void window_hide() override {}
-  void window_show() override {}
-  void window_center() override {}
-  void screen_set_mode() override {}
-
   void screen_clear() override;
   void screen_print(std::string_view text, bool end_line) override;
   void screen_fit_line(std::size_t length) override;

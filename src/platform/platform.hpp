@@ -19,11 +19,12 @@ struct ProgramExit {
   int exit_code = 0;
 };
 
-// The exit statuses: the end the player chose, a halt because the input ran out, and a
-// halt by a close signal or a lost display, reported as a shell reports a program that
-// the signal ended (128 plus its number; a lost output pipe counts as SIGPIPE).
+// The exit statuses: the end the player chose, a halt because the window closed without a
+// signal (the input ran out, or the screen could not be written), and a halt by a close
+// signal or a lost display, reported as a shell reports a program that the signal ended
+// (128 plus its number; a lost output pipe counts as SIGPIPE).
 inline constexpr int kExitChosenEnd = 0;
-inline constexpr int kExitInputEnded = 1;
+inline constexpr int kExitWindowClosed = 1;
 constexpr int exit_status_for_signal(int signal_number) { return 128 + signal_number; }
 
 // The narrow interface through which the game reaches the screen, keyboard, clock,
@@ -32,11 +33,7 @@ class Platform {
  public:
   virtual ~Platform() = default;
 
-  // Window and text screen (80 columns by 30 rows). Columns and rows count from 1.
-  virtual void window_hide() = 0;
-  virtual void window_show() = 0;
-  virtual void window_center() = 0;
-  virtual void screen_set_mode() = 0;
+  // The text screen (80 columns by 30 rows). Columns and rows count from 1.
   virtual void delay_seconds(double seconds) = 0;
   virtual void screen_clear() = 0;
   // Prints at the cursor; with end_line the line is ended after the text.

@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 namespace zantrix {
 namespace {
@@ -18,7 +19,8 @@ namespace {
 // pipe of that name would otherwise block it) and never empties: the caller cuts the file
 // only once it is known to be a regular file. With `create` a missing file is made, as a
 // new file only; when another process makes it first, that one is opened as existing.
-int open_regular(const std::string& path, int flags, bool create, off_t* size = nullptr) {
+int open_regular(const std::string& path, int flags, bool create, off_t* size = nullptr,
+                 FileIdentity* identity = nullptr) {
   if (path.empty()) return -1;
   flags |= O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
   int fd = ::open(path.c_str(), flags);
@@ -34,6 +36,9 @@ int open_regular(const std::string& path, int flags, bool create, off_t* size = 
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   if (size) *size = info.st_size;
+  if (identity)
+    *identity = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                 static_cast<std::uint64_t>(info.st_size)};
   return fd;
 }
 
@@ -127,6 +132,22 @@ std::unique_ptr<ByteReader> PosixFileStore::open_read(const std::string& name) {
   const int fd = open_regular(path_of(name), O_RDONLY, false);
   if (fd < 0) return nullptr;
   return std::make_unique<FileReader>(fd);
+}
+
+OpenedFile PosixFileStore::open_read_from(const std::string& name, std::uint64_t offset) {
+  OpenedFile opened;
+  const int fd = open_regular(path_of(name), O_RDONLY, false, nullptr, &opened.identity);
+  if (fd < 0) return opened;
+  // An offset past the end reads nothing; one beyond off_t is past every end.
+  const off_t start = offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())
+                          ? std::numeric_limits<off_t>::max()
+                          : static_cast<off_t>(offset);
+  if (::lseek(fd, start, SEEK_SET) < 0) {
+    ::close(fd);
+    return opened;
+  }
+  opened.reader = std::make_unique<FileReader>(fd);
+  return opened;
 }
 
 }  // namespace zantrix

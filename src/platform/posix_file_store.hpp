@@ -19,6 +19,7 @@ class PosixFileStore : public FileStore {
   bool append(const std::string& name, std::string_view bytes) override;
   // The reader keeps the file open until it is destroyed and reads it in large chunks.
   std::unique_ptr<ByteReader> open_read(const std::string& name) override;
+  OpenedFile open_read_from(const std::string& name, std::uint64_t offset) override;
 
  private:
   // The path of `name` in the folder, or "" when the name is not a plain file name.

@@ -39,12 +39,20 @@ StopSignals::StopSignals() {
   wake_fd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   quit_fd_ = eventfd(0, EFD_CLOEXEC);
   if (signal_fd_ >= 0 && wake_fd_ >= 0 && quit_fd_ >= 0) {
+    // The watcher starts with every signal blocked, so a signal nobody watches (the stop
+    // key, whose handler ncurses installs) runs its handler on this thread only, never
+    // beside the game's own calls.
+    sigset_t all{};
+    sigfillset(&all);
+    sigset_t mine{};
+    pthread_sigmask(SIG_SETMASK, &all, &mine);
     try {
       watcher_ = std::thread([this] { watch(); });
-      return;
     } catch (const std::system_error&) {
       // No thread to watch: the signals keep their default actions.
     }
+    pthread_sigmask(SIG_SETMASK, &mine, nullptr);
+    if (watcher_.joinable()) return;
   }
   pthread_sigmask(SIG_SETMASK, &old_mask_, nullptr);
   for (int* fd : {&signal_fd_, &wake_fd_, &quit_fd_}) {

@@ -42,10 +42,13 @@ bool SystemPlatform::halt_requested() {
 
 double SystemPlatform::timer_seconds() { return timer_from_seconds(time_of_day_.now()); }
 
-void SystemPlatform::close_window(int exit_status) {
-  if (closed_status_ != 0) return;
+int SystemPlatform::status_unless_signalled(int exit_status) const {
   const int signal_number = signals_ ? signals_->first_request_signal() : 0;
-  closed_status_ = signal_number != 0 ? exit_status_for_signal(signal_number) : exit_status;
+  return signal_number != 0 ? exit_status_for_signal(signal_number) : exit_status;
+}
+
+void SystemPlatform::close_window(int exit_status) {
+  if (closed_status_ == 0) closed_status_ = status_unless_signalled(exit_status);
 }
 
 void SystemPlatform::screen_write_failed(int error) {
@@ -54,7 +57,7 @@ void SystemPlatform::screen_write_failed(int error) {
   else if (error == EIO)
     display_lost(exit_status_for_signal(SIGHUP));
   else  // a full disk or the like: the game goes on to its next question, as before
-    close_window(kExitInputEnded);
+    close_window(kExitWindowClosed);
 }
 
 void SystemPlatform::display_lost(int exit_status) {
@@ -63,9 +66,7 @@ void SystemPlatform::display_lost(int exit_status) {
 }
 
 int SystemPlatform::halt_status() const {
-  if (closed_status_ != 0) return closed_status_;
-  const int signal_number = signals_ ? signals_->first_request_signal() : 0;
-  return signal_number != 0 ? exit_status_for_signal(signal_number) : kExitInputEnded;
+  return closed_status_ != 0 ? closed_status_ : status_unless_signalled(kExitWindowClosed);
 }
 
 void SystemPlatform::program_halt() {

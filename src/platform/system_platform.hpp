@@ -53,6 +53,8 @@ class SystemPlatform : public GridPlatform {
  private:
   // Tells close_request_seen about close requests that came since the last look.
   void look_for_close_requests();
+  // The exit status of the first close signal, or `exit_status` when none came.
+  int status_unless_signalled(int exit_status) const;
 
   StopSignals* signals_;
   int close_requests_seen_ = 0;

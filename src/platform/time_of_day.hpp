@@ -14,8 +14,8 @@ class TimeOfDay {
  public:
   // Now, at the system clock's full resolution.
   double now();
-  // The moment `at` of the system clock.
-  double at(const timespec& at);
+  // The same for `moment`, a reading of the system clock.
+  double at(const timespec& moment);
 
  private:
   time_t converted_second_ = 0;

@@ -63,7 +63,7 @@ std::optional<char> TranscriptPlatform::next_byte() {
         take_wake();
         continue;
       case InputWait::closed:
-        close_window(kExitInputEnded);
+        close_window(kExitWindowClosed);
         return std::nullopt;
       case InputWait::readable:
         break;
@@ -71,7 +71,7 @@ std::optional<char> TranscriptPlatform::next_byte() {
     const ssize_t n = ::read(input_fd_, input_.data(), input_.size());
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (n <= 0) {
-      close_window(kExitInputEnded);
+      close_window(kExitWindowClosed);
       return std::nullopt;
     }
     input_position_ = 0;

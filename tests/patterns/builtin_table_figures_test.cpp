@@ -34,8 +34,18 @@ struct Figure {
 };
 
 // Overlap counts the list comes within a tenth of; the others are only printed.
-const std::set<std::string> kHeldOverlaps = {"patterns whose mirror image is another pattern",
-                                             "keys with 100 or more entries"};
+const std::set<std::string> kHeldOverlaps = {"distinct patterns",
+                                             "distinct (pattern, cell) pairs",
+                                             "distinct (pattern, cell, weight) triples",
+                                             "distinct patterns with an even number of pieces",
+                                             "distinct patterns with an odd number of pieces",
+                                             "patterns whose mirror image is another pattern",
+                                             "keys with 1 entry",
+                                             "keys with 100 or more entries",
+                                             "keys naming 1 cell",
+                                             "(pattern, cell) pairs occurring once",
+                                             "entries of pairs occurring more than once",
+                                             "entries beyond the first copy of their triple"};
 
 bool x_first(const WonGame& g) { return g.size() % 2 == 1; }
 std::size_t at(int k) { return static_cast<std::size_t>(k); }

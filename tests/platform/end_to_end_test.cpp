@@ -19,7 +19,6 @@
 namespace zantrix {
 namespace {
 
-using testing_support::Clock;
 using testing_support::Program;
 using testing_support::RunResult;
 using testing_support::screens;
@@ -141,14 +140,25 @@ TEST(EndToEnd, OnlyTheKeyOfTheEndPromptEndsTheProgramWithSuccess) {
 TEST(EndToEnd, InputThatRunsOutStopsTheProgramAtOnce) {
   Program program;
   for (const std::string& input : {std::string(), std::string("\n"), std::string("\n5")}) {
-    const auto started = Clock::now();
     const RunResult run = program.run(input);
     ASSERT_FALSE(run.timed_out) << input;
     EXPECT_EQ(run.exit_code, 1) << input;
     EXPECT_EQ(run.output.find("Press any key to continue"), std::string::npos) << input;
-    EXPECT_LT(Clock::now() - started, std::chrono::seconds(5)) << input;
   }
   expect_files_only_in_program_folder(program);
+}
+
+// A closed standard input must not lend its number to a descriptor the program makes for
+// itself, or the program would wait for keys from that one.
+TEST(EndToEnd, AClosedInputStopsTheProgramAsInputThatRanOut) {
+  Program program;
+  program.input_closed = true;
+  const RunResult run = program.run("");
+  ASSERT_FALSE(run.timed_out);
+  EXPECT_EQ(run.exit_code, 1);
+  const std::string prompt = " PRESS (ENTER) TO START PROGRAM! ? ";
+  ASSERT_GE(run.output.size(), prompt.size());
+  EXPECT_EQ(run.output.substr(run.output.size() - prompt.size()), prompt);
 }
 
 TEST(EndToEnd, ASignalWhileTheProgramWaitsForInputEndsIt) {

@@ -46,4 +46,16 @@ std::unique_ptr<ByteReader> MemoryFileStore::open_read(const std::string& name) 
   return std::make_unique<StringReader>(it->second);
 }
 
+OpenedFile MemoryFileStore::open_read_from(const std::string& name, std::uint64_t offset) {
+  if (!open_read(name)) return {};
+  const std::string& data = files[name];
+  const std::size_t start = offset < data.size() ? static_cast<std::size_t>(offset) : data.size();
+  return {std::make_unique<StringReader>(data.substr(start)), {0, inodes_[name], data.size()}};
+}
+
+void MemoryFileStore::replace(const std::string& name, std::string bytes) {
+  files[name] = std::move(bytes);
+  inodes_[name] = ++last_inode_;
+}
+
 }  // namespace zantrix

@@ -10,18 +10,27 @@ namespace zantrix {
 
 // Files kept in memory, for tests and benchmarks. Names in `failing` refuse every write;
 // files named in `unreadable` exist but refuse to be opened for reading. A name in `links`
-// stands for a symbolic link, which every operation refuses and leaves as it was.
+// stands for a symbolic link, which every operation refuses and leaves as it was. A file
+// keeps its inode while it is written or edited in `files`; replace() gives the name a new
+// file, as a rename over it would.
 class MemoryFileStore : public FileStore {
  public:
   FileKind kind_of(const std::string& name) override;
   bool create_empty(const std::string& name) override;
   bool append(const std::string& name, std::string_view bytes) override;
   std::unique_ptr<ByteReader> open_read(const std::string& name) override;
+  OpenedFile open_read_from(const std::string& name, std::uint64_t offset) override;
+
+  void replace(const std::string& name, std::string bytes);
 
   std::map<std::string, std::string> files;
   std::set<std::string> failing;
   std::set<std::string> unreadable;
   std::set<std::string> links;
+
+ private:
+  std::map<std::string, std::uint64_t> inodes_;
+  std::uint64_t last_inode_ = 0;
 };
 
 }  // namespace zantrix

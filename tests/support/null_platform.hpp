@@ -13,16 +13,13 @@ class NullFileStore : public FileStore {
   bool create_empty(const std::string&) override { return true; }
   bool append(const std::string&, std::string_view) override { return true; }
   std::unique_ptr<ByteReader> open_read(const std::string&) override { return nullptr; }
+  OpenedFile open_read_from(const std::string&, std::uint64_t) override { return {}; }
 };
 
-// A platform whose screen, window and files do nothing, so that benchmarks measure the
-// game's own work. The keyboard is closed: every entry is "" and a stop is requested.
+// A platform whose screen and files do nothing, so that benchmarks measure the game's own
+// work. The keyboard is closed: every entry is "" and a stop is requested.
 class NullPlatform : public Platform {
  public:
-  void window_hide() override {}
-  void window_show() override {}
-  void window_center() override {}
-  void screen_set_mode() override {}
   void delay_seconds(double) override {}
   void screen_clear() override {}
   void screen_print(std::string_view, bool) override {}

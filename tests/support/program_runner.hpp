@@ -63,7 +63,10 @@ class Program {
     const pid_t child = fork();
     if (child == 0) {
       if (chdir(start_folder.path().c_str()) != 0) _exit(120);
-      dup2(in[0], 0);
+      if (input_closed)
+        close(0);
+      else
+        dup2(in[0], 0);
       dup2(out[1], 1);
       dup2(err[1], 2);
       for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
@@ -141,6 +144,8 @@ class Program {
 
   TempFolder program_folder;
   TempFolder start_folder;
+  // Starts the program with its standard input closed instead of on the input pipe.
+  bool input_closed = false;
 };
 
 // The screens of a transcript, split at every form feed, each as its rows.

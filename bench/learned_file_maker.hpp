@@ -1,0 +1,90 @@
+#pragma once
+
+// Learned-data files for the benchmarks: the records of random legal games, each played
+// until a side wins, concatenated as the game's writer appends them.
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "board/board.hpp"
+#include "board/won_game_record.hpp"
+#include "learning/learn_files.hpp"
+#include "learning/learn_record.hpp"
+
+namespace zantrix::bench {
+
+// Random legal games until one is won.
+inline Board play_random_won_game(std::mt19937& random) {
+  for (;;) {
+    Board board;
+    Side side = random() % 2 ? Side::X : Side::O;
+    while (!board.is_full()) {
+      std::optional<Cell> cell;
+      while (!cell) cell = board.lowest_free(static_cast<int>(random() % kColumns));
+      board.play(*cell, side);
+      if (board.has_four(side)) return board;
+      side = other(side);
+    }
+  }
+}
+
+// The lines that the X file receives for a won game.
+inline std::string game_lines(const Board& game) {
+  const Marks marks = *game.last_mover() == Side::X ? Marks::as_played : Marks::exchanged;
+  std::string lines;
+  for (const RecordEntry& e : won_game_record(game, marks))
+    append_learn_record_line(lines, e.board.view(), e.cell, e.score, 1);
+  return lines;
+}
+
+// The X file of a long run of random games, written once into a fresh temporary folder
+// that is removed at the end.
+struct LearnedFile {
+  std::filesystem::path folder;
+  std::filesystem::path path;
+  Board early_board;  // after two moves: found in many records
+  Board late_board;   // from the middle of one game: found in few
+  std::size_t bytes = 0;
+
+  explicit LearnedFile(std::size_t wanted_bytes) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zantrix-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return;
+    folder = pattern;
+    path = folder / kLearnFileX;
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr) return;
+    std::mt19937 random(2024);
+    while (bytes < wanted_bytes) {
+      const Board game = play_random_won_game(random);
+      const std::string lines = game_lines(game);
+      if (early_board.move_count() == 0 && game.move_count() > 12) {
+        early_board = game.after_moves(2);
+        late_board = game.after_moves(10);
+      }
+      if (std::fwrite(lines.data(), 1, lines.size(), out) != lines.size()) break;
+      bytes += lines.size();
+    }
+    if (std::fclose(out) != 0) bytes = 0;
+  }
+  ~LearnedFile() {
+    if (!folder.empty()) std::filesystem::remove_all(folder);
+  }
+  LearnedFile(const LearnedFile&) = delete;
+  LearnedFile& operator=(const LearnedFile&) = delete;
+};
+
+// The file of at least `bytes` bytes, made at its first use and kept until the program ends.
+inline const LearnedFile& learned_file_of(std::size_t bytes) {
+  static std::map<std::size_t, std::unique_ptr<LearnedFile>> files;
+  std::unique_ptr<LearnedFile>& file = files[bytes];
+  if (!file) file = std::make_unique<LearnedFile>(bytes);
+  return *file;
+}
+
+}  // namespace zantrix::bench

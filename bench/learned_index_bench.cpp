@@ -1,0 +1,148 @@
+// The learned lookup of one computer move with the index against a whole reading of the
+// file, for files of 1 to 250 MB of real game records; the index's first build beside
+// `grep -c -F` over the same file; and the index's memory per distinct record key.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "learned_file_maker.hpp"
+#include "learning/learned_index.hpp"
+#include "learning/learned_scores.hpp"
+#include "platform/posix_file_store.hpp"
+
+namespace zantrix {
+namespace {
+
+using bench::LearnedFile;
+
+constexpr std::size_t kMegabyte = 1024 * 1024;
+
+const LearnedFile* file_for(benchmark::State& state) {
+  const LearnedFile& file = bench::learned_file_of(static_cast<std::size_t>(state.range(0)) * kMegabyte);
+  if (file.bytes != 0) return &file;
+  state.SkipWithError("the learned file could not be written to a temporary folder");
+  return nullptr;
+}
+
+// range(1): 1 for a board found in many records (after two moves), 0 for a rarer one.
+std::string board_for(benchmark::State& state, const LearnedFile& file) {
+  return (state.range(1) ? file.early_board : file.late_board).text().str();
+}
+
+void BM_LookupByWholeReading(benchmark::State& state) {
+  const LearnedFile* file = file_for(state);
+  if (!file) return;
+  PosixFileStore files(file->folder.string());
+  const std::string board = board_for(state, *file);
+  CellScores scores;
+  for (auto _ : state) {
+    scores.fill(1.0);
+    if (const std::unique_ptr<ByteReader> source = files.open_read(kLearnFileX))
+      add_matching_scores(*source, board, scores);
+    benchmark::DoNotOptimize(scores);
+  }
+}
+
+// The index is built before the timing: each lookup refreshes it (the file has not
+// changed) and adds the board's sums.
+void BM_LookupByIndex(benchmark::State& state) {
+  const LearnedFile* file = file_for(state);
+  if (!file) return;
+  PosixFileStore files(file->folder.string());
+  const std::string board = board_for(state, *file);
+  LearnedIndex index;
+  index.refresh(files, kLearnFileX);
+  CellScores scores;
+  for (auto _ : state) {
+    scores.fill(1.0);
+    index.refresh(files, kLearnFileX);
+    index.add_scores(files, board, scores);
+    benchmark::DoNotOptimize(scores);
+  }
+}
+
+// As in a series: one more won game is appended to a copy of the file before each lookup.
+void BM_LookupByIndexAfterAppend(benchmark::State& state) {
+  const LearnedFile* file = file_for(state);
+  if (!file) return;
+  const std::filesystem::path copy = file->folder / "copy";
+  std::filesystem::create_directory(copy);
+  std::filesystem::copy_file(file->path, copy / kLearnFileX, std::filesystem::copy_options::overwrite_existing);
+  PosixFileStore files(copy.string());
+  const std::string board = board_for(state, *file);
+  LearnedIndex index;
+  index.refresh(files, kLearnFileX);
+  std::mt19937 random(7);
+  CellScores scores;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string lines = bench::game_lines(bench::play_random_won_game(random));
+    state.ResumeTiming();
+    files.append(kLearnFileX, lines);
+    scores.fill(1.0);
+    index.refresh(files, kLearnFileX);
+    index.add_scores(files, board, scores);
+    benchmark::DoNotOptimize(scores);
+  }
+  std::filesystem::remove_all(copy);
+}
+
+// A fresh index reads the whole file once (its memory is given back outside the timing).
+void BM_IndexFirstBuild(benchmark::State& state) {
+  const LearnedFile* file = file_for(state);
+  if (!file) return;
+  PosixFileStore files(file->folder.string());
+  std::size_t keys = 0, bytes = 0;
+  for (auto _ : state) {
+    auto index = std::make_unique<LearnedIndex>();
+    index->refresh(files, kLearnFileX);
+    benchmark::DoNotOptimize(index->count_total());
+    state.PauseTiming();
+    keys = index->key_count();
+    bytes = index->memory_bytes();
+    index.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file->bytes));
+  state.counters["keys"] = static_cast<double>(keys);
+  state.counters["index_bytes"] = static_cast<double>(bytes);
+  state.counters["bytes_per_key"] = static_cast<double>(bytes) / static_cast<double>(keys);
+}
+
+void BM_GrepCountOfOneBoard(benchmark::State& state) {
+  const LearnedFile* file = file_for(state);
+  if (!file) return;
+  // grep stops at the first match when writing to /dev/null: the count goes to a file.
+  const std::string command = "grep -c -F -- '" + file->early_board.text().str() + "' '" + file->path.string() +
+                              "' >'" + (file->folder / "count").string() + "'";
+  for (auto _ : state)
+    if (std::system(command.c_str()) == -1) state.SkipWithError("grep could not be started");
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file->bytes));
+}
+
+void lookup_sizes(benchmark::internal::Benchmark* b) {
+  for (std::int64_t megabytes : {1, 10, 100, 250})
+    for (std::int64_t common : {1, 0}) b->Args({megabytes, common});
+  b->ArgNames({"MB", "common"})->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(BM_LookupByWholeReading)->Apply(lookup_sizes);
+BENCHMARK(BM_LookupByIndex)->Apply(lookup_sizes);
+BENCHMARK(BM_LookupByIndexAfterAppend)->Apply(lookup_sizes);
+BENCHMARK(BM_IndexFirstBuild)
+    ->ArgsProduct({{1, 10, 100, 250}})
+    ->ArgNames({"MB"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_GrepCountOfOneBoard)
+    ->ArgsProduct({{1, 10, 100, 250}})
+    ->ArgNames({"MB"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace zantrix

@@ -1,0 +1,209 @@
+// The computer reads its learned-data file through an index that the game state keeps from
+// move to move and game to game: it must see every change another writer or a person makes
+// between two moves as reading the whole file would, read only what is new, and keep no
+// file open.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/game_reset.hpp"
+#include "game/play_move.hpp"
+#include "game/scoring_sequence.hpp"
+#include "game/turns.hpp"
+#include "learning/learn_files.hpp"
+#include "learning/learn_record.hpp"
+#include "platform/posix_file_store.hpp"
+#include "support/boards.hpp"
+#include "support/fake_platform.hpp"
+#include "support/temp_folder.hpp"
+
+namespace zantrix {
+namespace {
+
+using testing_support::cell;
+using testing_support::played;
+using testing_support::TempFolder;
+
+// Counts the bytes read through it, so a test can tell a read-on from a whole reading.
+class CountingReader : public ByteReader {
+ public:
+  CountingReader(std::unique_ptr<ByteReader> inner, std::uint64_t& count) : inner_(std::move(inner)), count_(count) {}
+  std::size_t read(char* buffer, std::size_t size) override {
+    const std::size_t got = inner_->read(buffer, size);
+    count_ += got;
+    return got;
+  }
+
+ private:
+  std::unique_ptr<ByteReader> inner_;
+  std::uint64_t& count_;
+};
+
+class CountingFileStore : public FileStore {
+ public:
+  explicit CountingFileStore(FileStore& inner) : inner_(inner) {}
+  FileKind kind_of(const std::string& name) override { return inner_.kind_of(name); }
+  bool create_empty(const std::string& name) override { return inner_.create_empty(name); }
+  bool append(const std::string& name, std::string_view bytes) override { return inner_.append(name, bytes); }
+  std::unique_ptr<ByteReader> open_read(const std::string& name) override { return wrap(inner_.open_read(name)); }
+  OpenedFile open_read_from(const std::string& name, std::uint64_t offset) override {
+    OpenedFile opened = inner_.open_read_from(name, offset);
+    opened.reader = wrap(std::move(opened.reader));
+    return opened;
+  }
+
+  std::uint64_t bytes_read = 0;
+
+ private:
+  std::unique_ptr<ByteReader> wrap(std::unique_ptr<ByteReader> reader) {
+    if (!reader) return nullptr;
+    return std::make_unique<CountingReader>(std::move(reader), bytes_read);
+  }
+  FileStore& inner_;
+};
+
+// The game's files in a temporary folder on disk, where other writers can reach them.
+class FolderPlatform : public FakePlatform {
+ public:
+  FileStore& files() override { return counting; }
+
+  TempFolder folder;
+  PosixFileStore store{folder.path().string()};
+  CountingFileStore counting{store};
+};
+
+std::string record(const Board& board, const char* label, int score) {
+  std::string out;
+  append_learn_record_line(out, board.text().view(), cell(label), score, 1);
+  return out;
+}
+
+// Lines of other positions, enough that the bytes checked at every move begin inside them.
+std::string other_games(int lines) {
+  std::string out;
+  const Board elsewhere = played("A1 A2 A3");
+  for (int i = 0; i < lines; ++i) out += record(elsewhere, "B1", i % 61 + 1);
+  return out;
+}
+
+// X to move after D1 and D2.
+const Board kPosition = played("D1 D2");
+
+class LearnedIndexInGame : public ::testing::Test {
+ protected:
+  std::filesystem::path path() const { return platform.folder.path() / kLearnFileX; }
+  void write(const std::string& bytes) const { platform.folder.write(kLearnFileX, bytes); }
+  void append_raw(const std::string& bytes) const { std::ofstream(path(), std::ios::app | std::ios::binary) << bytes; }
+
+  // The scores of X's turn through the game's kept index, and through a fresh one, which
+  // reads the whole file as it is now.
+  CellScores kept_scores() {
+    AvoidFlags avoid{};
+    return scoring_sequence(platform, game.file_problem_reports, game.learned_indexes[Side::X], kPosition, Side::X,
+                            avoid);
+  }
+  CellScores whole_reading_scores() {
+    AvoidFlags avoid{};
+    LearnedIndex fresh;
+    FileProblemReports reports;
+    return scoring_sequence(platform, reports, fresh, kPosition, Side::X, avoid);
+  }
+
+  bool learned_file_open() const {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+      std::error_code error;
+      if (std::filesystem::read_symlink(entry.path(), error) == path()) return true;
+    }
+    return false;
+  }
+
+  FolderPlatform platform;
+  Game game;
+};
+
+TEST_F(LearnedIndexInGame, SeesEveryChangeBetweenTwoMovesAsAWholeReadingDoes) {
+  const std::string start = record(kPosition, "G1", 50) + other_games(3000);
+  PosixFileStore other_writer(platform.folder.path().string());
+  const std::string half = record(kPosition, "F1", 40);
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool changes_scores;
+  } steps[]{
+      {"first reading", [&] { write(start); }, true},
+      {"another writer appends", [&] { ASSERT_TRUE(other_writer.append(kLearnFileX, record(kPosition, "G1", 30))); },
+       true},
+      {"another writer's line is cut in its score", [&] { append_raw(half.substr(0, half.size() - 5)); }, false},
+      {"then before its line end", [&] { append_raw(half.substr(half.size() - 5, 3)); }, true},
+      {"and completed", [&] { append_raw(half.substr(half.size() - 2)); }, false},
+      {"a person edits its last line in place",
+       [&] {
+         std::fstream file(path(), std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(-static_cast<std::streamoff>(half.size() - 46), std::ios::end);
+         file << 'A';  // F1 becomes A1
+       },
+       true},
+      {"a person shortens it", [&] { std::filesystem::resize_file(path(), std::filesystem::file_size(path()) - 20); },
+       true},
+      {"a person replaces it by a file that differs only in its first line",
+       [&] {
+         std::string bytes = platform.folder.read(kLearnFileX);
+         bytes.replace(0, start.find('\n') + 1, record(kPosition, "E1", 50));
+         platform.folder.write("new", bytes);
+         std::filesystem::rename(platform.folder.path() / "new", path());
+       },
+       true},
+      {"a person deletes it", [&] { std::filesystem::remove(path()); }, true},
+      {"a new one appears", [&] { write(record(kPosition, "C1", 5)); }, true},
+  };
+  CellScores before{};
+  for (const auto& step : steps) {
+    step.change();
+    const CellScores kept = kept_scores();
+    const CellScores whole = whole_reading_scores();
+    EXPECT_EQ(std::memcmp(&kept, &whole, sizeof kept), 0) << step.what;
+    EXPECT_EQ(kept != before, step.changes_scores) << step.what;
+    EXPECT_FALSE(learned_file_open()) << step.what;
+    before = kept;
+  }
+  EXPECT_TRUE(platform.problems.empty());
+}
+
+// The computer's turn uses the side's index of the game state: after the first reading a
+// move, and a move of the next game, read only the bytes checked for changes and those
+// appended since; a restart reads the whole file again.
+TEST_F(LearnedIndexInGame, KeepsTheIndexAcrossMovesAndGamesUntilARestart) {
+  const std::string bytes = other_games(20000);
+  ASSERT_GT(bytes.size(), 10 * LearnedIndex::kCheckedBytes);
+  write(bytes + record(kPosition, "G1", 500));
+  game.series.game_type = GameType::computer_vs_computer;
+  const auto computer_move_from_the_position = [&] {
+    reset_for_new_game(game);
+    play_move(game, platform, cell("D1"), Side::X);
+    play_move(game, platform, cell("D2"), Side::O);
+    platform.counting.bytes_read = 0;
+    computer_turn(game, platform, Side::X);
+    EXPECT_EQ(game.board.last_move(), cell("G1"));  // the learned record decides
+    EXPECT_FALSE(learned_file_open());
+    return platform.counting.bytes_read;
+  };
+  EXPECT_GE(computer_move_from_the_position(), bytes.size());
+  for (int move = 0; move < 3; ++move) EXPECT_LE(computer_move_from_the_position(), LearnedIndex::kCheckedBytes);
+  // As when a game was won between two moves: the new lines, and the bytes checked before them.
+  const std::string won = other_games(30);
+  for (int move = 0; move < 3; ++move) {
+    ASSERT_TRUE(platform.store.append(kLearnFileX, won));
+    EXPECT_LE(computer_move_from_the_position(), LearnedIndex::kCheckedBytes + won.size());
+  }
+  clear_all_variables(game);
+  game.series.game_type = GameType::computer_vs_computer;
+  EXPECT_GE(computer_move_from_the_position(), bytes.size());
+}
+
+}  // namespace
+}  // namespace zantrix

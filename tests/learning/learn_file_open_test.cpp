@@ -1,0 +1,100 @@
+// The computer's index and the whole reading use a learned-data file by one rule: a file
+// that is missing or cannot be used has no records, and the operator hears of an unusable
+// one once per series, in the same words.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "learning/learn_file_open.hpp"
+#include "learning/learn_files.hpp"
+#include "learning/learn_record.hpp"
+#include "learning/learned_scores.hpp"
+#include "learning/learned_totals.hpp"
+#include "support/boards.hpp"
+#include "support/fake_platform.hpp"
+
+namespace zantrix {
+namespace {
+
+using testing_support::cell;
+using testing_support::played;
+
+const Board kBoard = played("D1 D2");
+
+struct Reading {
+  std::vector<std::string> problems;
+  std::vector<CellScores> scores;
+  std::vector<std::int64_t> totals;
+};
+
+// Two series of three moves and a summary each, with the file set up by `prepare` before
+// each use; `by_index` reads through one index kept throughout.
+Reading read_series(const std::function<void(MemoryFileStore&, int)>& prepare, bool by_index) {
+  FakePlatform platform;
+  LearnedIndex index;
+  Reading reading;
+  int use = 0;
+  for (int series = 0; series < 2; ++series) {
+    FileProblemReports reports;
+    for (int move = 0; move < 3; ++move) {
+      prepare(platform.file_store, use++);
+      CellScores& scores = reading.scores.emplace_back();
+      scores.fill(1.0);
+      if (by_index)
+        add_learned_scores(platform, reports, index, kBoard, Side::X, scores);
+      else
+        add_learned_scores(platform, reports, kBoard, Side::X, scores);
+    }
+    prepare(platform.file_store, use++);
+    reading.totals.push_back(by_index ? learned_total(platform, reports, index, Side::X)
+                                      : learned_total(platform, reports, Side::X));
+  }
+  reading.problems = platform.problems;
+  return reading;
+}
+
+TEST(LearnFileOpen, TheIndexReadsAndReportsAFileAsTheWholeReadingDoes) {
+  std::string records;
+  append_learn_record_line(records, kBoard.text().view(), cell("G1"), 7, 1);
+  const auto file_with = [records](std::set<std::string> MemoryFileStore::*problem, int from, int to) {
+    return [=](MemoryFileStore& store, int use) {
+      store.files[kLearnFileX] = records;
+      if (use >= from && use < to)
+        (store.*problem).insert(kLearnFileX);
+      else
+        (store.*problem).erase(kLearnFileX);
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void(MemoryFileStore&, int)> prepare;
+    std::size_t told;
+  } cases[]{
+      {"a link throughout", file_with(&MemoryFileStore::links, 0, 8), 2},
+      {"unreadable throughout", file_with(&MemoryFileStore::unreadable, 0, 8), 2},
+      {"unreadable for a while", file_with(&MemoryFileStore::unreadable, 1, 5), 2},
+      {"a link for one move", file_with(&MemoryFileStore::links, 2, 3), 1},
+      {"missing for a while",
+       [records](MemoryFileStore& store, int use) {
+         if (use >= 2 && use < 6)
+           store.files.erase(kLearnFileX);
+         else
+           store.files[kLearnFileX] = records;
+       },
+       0},
+  };
+  for (const auto& c : cases) {
+    const Reading whole = read_series(c.prepare, false);
+    const Reading indexed = read_series(c.prepare, true);
+    EXPECT_EQ(whole.problems.size(), c.told) << c.name;
+    EXPECT_EQ(indexed.problems, whole.problems) << c.name;
+    EXPECT_EQ(indexed.scores, whole.scores) << c.name;
+    EXPECT_EQ(indexed.totals, whole.totals) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace zantrix

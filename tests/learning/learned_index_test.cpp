@@ -1,0 +1,246 @@
+#include "learning/learned_index.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "learning/learn_file_reader.hpp"
+#include "learning/learn_files.hpp"
+#include "learning/learn_record.hpp"
+#include "learning/learned_scores.hpp"
+#include "learning/learned_totals.hpp"
+#include "platform/posix_file_store.hpp"
+#include "support/memory_file_store.hpp"
+#include "support/temp_folder.hpp"
+
+namespace zantrix {
+namespace {
+
+using Scores = CellScores;
+using testing_support::TempFolder;
+
+const std::string kName = kLearnFileX;
+const std::string kBoard = "##################XO######################";
+const std::string kOther = "XO################XO######################";
+
+std::string line(const std::string& board, const std::string& cell, int score, int count = 1) {
+  std::string out;
+  append_learn_record_line(out, board, *Cell::parse(cell), score, count);
+  return out;
+}
+
+Scores ones() {
+  Scores s;
+  s.fill(1.0);
+  return s;
+}
+
+// What reading the whole file now gives.
+Scores read_whole(FileStore& files, const std::string& board, Scores scores = ones()) {
+  if (const auto source = files.open_read(kName)) add_matching_scores(*source, board, scores);
+  return scores;
+}
+
+std::int64_t total_whole(FileStore& files) {
+  std::int64_t total = 0;
+  if (const auto source = files.open_read(kName)) {
+    LearnFileReader reader(*source);
+    LearnRecordView record;
+    while (reader.next(record)) total = add_count_to_total(total, record.count);
+  }
+  return total;
+}
+
+Scores indexed(LearnedIndex& index, FileStore& files, const std::string& board, Scores scores = ones()) {
+  index.refresh(files, kName);
+  index.add_scores(files, board, scores);
+  return scores;
+}
+
+// The index must see what a whole reading sees, for both boards and the total.
+void expect_agrees(LearnedIndex& index, FileStore& files, const std::string& what) {
+  for (const std::string& board : {kBoard, kOther})
+    EXPECT_EQ(indexed(index, files, board), read_whole(files, board)) << what;
+  EXPECT_EQ(index.count_total(), total_whole(files)) << what;
+}
+
+TEST(LearnedIndex, AMissingFileHasNoRecordsUntilItAppears) {
+  MemoryFileStore files;
+  LearnedIndex index;
+  EXPECT_FALSE(index.refresh(files, kName));
+  EXPECT_EQ(indexed(index, files, kBoard), ones());
+  EXPECT_EQ(index.count_total(), 0);
+  files.files[kName] = line(kBoard, "D1", 5) + line(kBoard, "D1", 2) + line(kOther, "A1", 9);
+  EXPECT_TRUE(index.refresh(files, kName));
+  Scores expected = ones();
+  expected[*Cell::parse("D1")] += 7;
+  EXPECT_EQ(indexed(index, files, kBoard), expected);
+  EXPECT_EQ(index.count_total(), 3);
+  files.files.erase(kName);
+  EXPECT_EQ(indexed(index, files, kBoard), ones());
+  EXPECT_EQ(index.count_total(), 0);
+}
+
+TEST(LearnedIndex, AnAppendCutAnywhereReadsAsTheWholeFileReads) {
+  // Each piece ends in a way whose reading depends on what follows: a field or a number
+  // that may go on, a CR that may become CR LF, an LF that may become LF CR, a record
+  // short of fields, a quote left open.
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[]{
+      {"lines as written", line(kBoard, "D1", 5) + line(kBoard, "C1", 61) + line(kOther, "D1", 7)},
+      {"other line ends",
+       "\"" + kBoard + "\",\"D1\",12,1\r" + kBoard + ",D1,3,1\n\r" + kBoard + ",E1,4,1\n" + line(kBoard, "D1", 2)},
+      {"three fields shift the rest",
+       "\"" + kBoard + "\",\"D1\",5\r\n" + line(kBoard, "D1", 6) + line(kBoard, "C1", 1)},
+      {"numbers of every form", kBoard + ",D1, 1.5E1 ,&H10\r\n" + kBoard + ",D1,-0,2.5\r\n" + kBoard + ",D1,7 8\r\n"},
+      {"an open quote", line(kBoard, "D1", 3) + "\"" + kBoard + ",D1,4,1\r\n" + line(kBoard, "D1", 5)},
+      {"byte 26 ends the data", line(kBoard, "D1", 3) + kBoard + ",D1,4\x1a" + line(kBoard, "D1", 5)},
+      {"a number out of range ends the reading",
+       line(kBoard, "D1", 3) + kBoard + ",D1,1e400,1\r\n" + line(kBoard, "D1", 5)},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut) {
+      MemoryFileStore files;
+      LearnedIndex index;
+      files.files[kName] = c.bytes.substr(0, cut);
+      expect_agrees(index, files, std::string(c.name) + ", first part of " + std::to_string(cut) + " bytes");
+      files.files[kName] = c.bytes;
+      expect_agrees(index, files, std::string(c.name) + ", after an append at " + std::to_string(cut));
+      if (HasFailure()) return;
+    }
+  }
+}
+
+TEST(LearnedIndex, ASumStandsForItsRecordsOnlyWhereItAddsExactly) {
+  // A start that is no whole number, or too large for the sum to be added exactly, takes the
+  // records one by one; the result is the whole reading's either way.
+  MemoryFileStore files;
+  files.files[kName] = line(kBoard, "D1", 61) + line(kBoard, "D1", 3) + kBoard + ",E1,0.1,1\r\n" +
+                       line(kBoard, "E1", 4) + kBoard + ",F1,-0,1\r\n";
+  LearnedIndex index;
+  for (const double start : {1.0, 0.1, 0.5, -0.0, 9007199254740992.0, 1e300, 4503599627370495.5}) {
+    Scores scores;
+    scores.fill(start);
+    EXPECT_EQ(indexed(index, files, kBoard, scores), read_whole(files, kBoard, scores)) << start;
+  }
+}
+
+TEST(LearnedIndex, WholeSumsAddExactlyWithinTheDoublesReach) {
+  const struct {
+    double start;
+    std::uint64_t largest;
+    bool exact;
+  } cases[]{
+      {1.0, 1000, true},
+      {-250.0, 1u << 20, true},
+      {0.0, std::uint64_t{1} << 53, true},
+      {1.0, std::uint64_t{1} << 53, false},
+      {9007199254740990.0, 2, true},
+      {9007199254740990.0, 3, false},
+      {1.5, std::uint64_t{1} << 52, false},
+      {1.5, (std::uint64_t{1} << 52) - 2, true},
+      {0.1, 0, true},
+      {0.1, 1, false},
+      {1e300, 1, false},
+      {std::numeric_limits<double>::infinity(), 0, false},
+      {std::numeric_limits<double>::quiet_NaN(), 0, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(whole_sum_adds_exactly(c.start, c.largest), c.exact) << c.start << " " << c.largest;
+}
+
+TEST(LearnedIndex, ALongFirstReadingAgreesWithAWholeReading) {
+  // Long enough for the table to be filled on a helper thread.
+  std::mt19937 random(5);
+  std::vector<std::string> boards;
+  for (int i = 0; i < 300; ++i) {
+    std::string board(kCells, '#');
+    for (char& c : board) c = "#XO"[random() % 3];
+    boards.push_back(board);
+  }
+  boards[7][3] = 'x';
+  MemoryFileStore files;
+  std::string& bytes = files.files[kName];
+  while (bytes.size() < 12 * 1024 * 1024) {
+    const std::string& board = boards[random() % boards.size()];
+    if (random() % 5000 == 0)
+      bytes += board + ",B2,2.5,1\r\n";
+    else
+      append_learn_record_line(bytes, board, Cell(static_cast<int>(random() % kCells)),
+                               static_cast<std::int64_t>(random() % 61 + 1), 1);
+  }
+  LearnedIndex index;
+  index.refresh(files, kName);
+  EXPECT_EQ(index.count_total(), total_whole(files));
+  for (std::size_t i = 0; i < boards.size(); i += 7)
+    EXPECT_EQ(indexed(index, files, boards[i]), read_whole(files, boards[i])) << i;
+}
+
+// On disk, as another copy of the game or a person would change the file between two moves.
+class LearnedIndexOnDisk : public ::testing::Test {
+ protected:
+  std::string path() const { return folder.file(kName); }
+  void write(const std::string& bytes) const { folder.write(kName, bytes); }
+  // Bytes that stand for many games, so that the last checked bytes begin well inside.
+  static std::string games(int lines, const std::string& board = kOther) {
+    std::string out;
+    for (int i = 0; i < lines; ++i) out += line(board, Cell(i % kCells).label(), i % 61 + 1);
+    return out;
+  }
+
+  TempFolder folder;
+  PosixFileStore files{folder.path().string()};
+  LearnedIndex index;
+};
+
+TEST_F(LearnedIndexOnDisk, SeesWhatAnotherWriterAppends) {
+  write(games(100));
+  expect_agrees(index, files, "first reading");
+  PosixFileStore other(folder.path().string());
+  ASSERT_TRUE(other.append(kName, line(kBoard, "D1", 5) + line(kBoard, "E1", 6)));
+  expect_agrees(index, files, "after the other writer's append");
+  Scores expected = ones();
+  expected[*Cell::parse("D1")] += 5;
+  expected[*Cell::parse("E1")] += 6;
+  EXPECT_EQ(indexed(index, files, kBoard), expected);
+}
+
+TEST_F(LearnedIndexOnDisk, SeesAFileShortenedOrEditedNearItsEnd) {
+  const std::string bytes = games(3000) + line(kBoard, "D1", 5) + line(kBoard, "D1", 7);
+  write(bytes);
+  expect_agrees(index, files, "first reading");
+  std::filesystem::resize_file(path(), bytes.size() - 20);
+  expect_agrees(index, files, "shortened");
+  std::string edited = bytes;
+  edited[edited.size() - 60] = 'X';  // in the board of the next-to-last line, same length
+  write(edited);
+  expect_agrees(index, files, "edited in place");
+}
+
+TEST_F(LearnedIndexOnDisk, SeesAnotherFileUnderTheNameThoughItsEndIsTheSame) {
+  // Same length and the same last bytes as the file read before: only its identity differs.
+  const std::string tail = games(2000);
+  write(line(kBoard, "D1", 5) + tail);
+  expect_agrees(index, files, "first reading");
+  const std::string replacement = folder.file("new");
+  { std::ofstream(replacement, std::ios::binary) << line(kBoard, "E1", 5) + tail; }
+  std::filesystem::rename(replacement, path());
+  expect_agrees(index, files, "after the file was replaced");
+}
+
+TEST_F(LearnedIndexOnDisk, KeepsNoFileOpenBetweenRefreshes) {
+  write(games(10));
+  index.refresh(files, kName);
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    EXPECT_NE(std::filesystem::read_symlink(entry.path(), error), std::filesystem::path(path()));
+  }
+}
+
+}  // namespace
+}  // namespace zantrix
