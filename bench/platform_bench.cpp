@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "support/fake_platform.hpp"
 #include "platform/posix_file_store.hpp"
+#include "support/fake_platform.hpp"
 
 namespace zantrix {
 namespace {
@@ -50,7 +50,8 @@ void BM_ReadLearnedFile(benchmark::State& state) {
     while (const std::size_t n = reader->read(buffer, sizeof buffer)) total += n;
   }
   benchmark::DoNotOptimize(total);
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0) * static_cast<int64_t>(line.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0) *
+                          static_cast<int64_t>(line.size()));
 }
 BENCHMARK(BM_ReadLearnedFile)->Arg(1000)->Arg(100000);
 

@@ -56,10 +56,18 @@ void press_all(InputTarget target, std::string_view keys) {
     const KeyEffect effect = editor.press(key_from_byte(byte));
     const std::string& after = editor.entry();
     switch (effect) {
-      case KeyEffect::refused: check(after == before); break;
-      case KeyEffect::added: check(after == before + byte); break;
-      case KeyEffect::removed: check(after + before.back() == before); break;
-      case KeyEffect::finished: check(after == before && editor.finished()); break;
+      case KeyEffect::refused:
+        check(after == before);
+        break;
+      case KeyEffect::added:
+        check(after == before + byte);
+        break;
+      case KeyEffect::removed:
+        check(after + before.back() == before);
+        break;
+      case KeyEffect::finished:
+        check(after == before && editor.finished());
+        break;
     }
     check(after.size() <= LineEditor::kMaxEntry);
     for (char c : after) check(c >= ' ' && c <= '~');

@@ -12,9 +12,12 @@ bool is_exponent_mark(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 
 // The value of c as a digit of the radix with `bits` bits per digit, or -1.
 int radix_digit(char c, int bits) {
   int d = -1;
-  if (c >= '0' && c <= '9') d = c - '0';
-  else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-  else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+  if (c >= '0' && c <= '9')
+    d = c - '0';
+  else if (c >= 'A' && c <= 'F')
+    d = c - 'A' + 10;
+  else if (c >= 'a' && c <= 'f')
+    d = c - 'a' + 10;
   return d >= 0 && d < (1 << bits) ? d : -1;
 }
 
@@ -96,10 +99,14 @@ bool NumberScan::take(char c) {
       }
       break;
     case State::ampersand:
-      if (c == 'H' || c == 'h') radix_bits_ = 4;
-      else if (c == 'O' || c == 'o') radix_bits_ = 3;
-      else if (c == 'B' || c == 'b') radix_bits_ = 1;
-      else break;
+      if (c == 'H' || c == 'h')
+        radix_bits_ = 4;
+      else if (c == 'O' || c == 'o')
+        radix_bits_ = 3;
+      else if (c == 'B' || c == 'b')
+        radix_bits_ = 1;
+      else
+        break;
       state_ = State::radix;
       return true;
     case State::radix: {

@@ -53,8 +53,8 @@ class NumberScan {
   bool exponent_digit_seen_ = false;
   int exponent_digits_ = 0;  // leading zeros not counted
   std::int64_t exponent_ = 0;
-  int radix_bits_ = 0;       // 4, 3 or 1
-  int radix_digits_ = 0;     // leading zeros not counted
+  int radix_bits_ = 0;    // 4, 3 or 1
+  int radix_digits_ = 0;  // leading zeros not counted
   bool radix_digit_seen_ = false;
   int radix_first_digit_ = 0;
   std::uint64_t radix_value_ = 0;

@@ -116,7 +116,8 @@ void CursesPlatform::draw() {
   wmove(grid_, screen.row() - 1, cursor_column - 1);
   const View view = view_for(LINES, COLS, screen.row(), cursor_column);
   if (view.rows <= 0 || view.columns <= 0) return;
-  pnoutrefresh(grid_, view.first_row, view.first_column, view.top, view.left, view.top + view.rows - 1, view.left + view.columns - 1);
+  pnoutrefresh(grid_, view.first_row, view.first_column, view.top, view.left, view.top + view.rows - 1,
+               view.left + view.columns - 1);
   doupdate();
   // ncurses does not tell when its writes fail, so the terminal is asked whether it is gone.
   if (hung_up(STDOUT_FILENO)) terminal_gone();

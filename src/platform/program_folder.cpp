@@ -22,8 +22,7 @@ std::string enter_program_folder() {
   std::string folder(path.begin(), path.end());
   const auto slash = folder.rfind('/');
   folder = slash == 0 ? "/" : folder.substr(0, slash);
-  if (chdir(folder.c_str()) != 0)
-    return "cannot enter the program's folder " + folder + ": " + std::strerror(errno);
+  if (chdir(folder.c_str()) != 0) return "cannot enter the program's folder " + folder + ": " + std::strerror(errno);
   return {};
 }
 

@@ -39,8 +39,8 @@ class StopSignals {
 
   sigset_t watched_{};
   sigset_t old_mask_{};
-  struct sigaction old_pipe_{};
-  struct sigaction old_file_size_{};
+  struct sigaction old_pipe_ {};
+  struct sigaction old_file_size_ {};
   int signal_fd_ = -1;
   int wake_fd_ = -1;
   int quit_fd_ = -1;

@@ -1,5 +1,5 @@
-#include "game/status_lines.hpp"
 #include "game/turns.hpp"
+#include "game/status_lines.hpp"
 
 #include <gtest/gtest.h>
 

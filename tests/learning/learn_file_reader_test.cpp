@@ -73,19 +73,23 @@ TEST(LearnFileReader, ReadRuleFixtures) {
       {"byte 26 first", "\x1a" + kLine, {{}, false}},
       {"empty line at the end", kLine + "\r\n", {{sample}, true}},
       {"blanks at the end", kLine + "   ", {{sample}, true}},
-      {"three fields shift the next line", "\"B1\",\"C1\",3\r\n\"B2\",\"C2\",4,1\r\n",
-       {{{"B1", "C1", 3, 0}}, true}},
+      {"three fields shift the next line", "\"B1\",\"C1\",3\r\n\"B2\",\"C2\",4,1\r\n", {{{"B1", "C1", 3, 0}}, true}},
       {"blank splits a number field", "B,C1,1 2\r\n", {{{"B", "C1", 1, 2}}, false}},
-      {"score forms", "B,C1,7.5,1\r\nB,C1, 7,1\r\nB,C1,-3,1\r\nB,C1,abc,1\r\nB,C1,\"7\",1\r\nB,C1,,1\r\n",
-       {{{"B", "C1", 7.5, 1}, {"B", "C1", 7, 1}, {"B", "C1", -3, 1}, {"B", "C1", 0, 1}, {"B", "C1", 0, 1},
+      {"score forms",
+       "B,C1,7.5,1\r\nB,C1, 7,1\r\nB,C1,-3,1\r\nB,C1,abc,1\r\nB,C1,\"7\",1\r\nB,C1,,1\r\n",
+       {{{"B", "C1", 7.5, 1},
+         {"B", "C1", 7, 1},
+         {"B", "C1", -3, 1},
+         {"B", "C1", 0, 1},
+         {"B", "C1", 0, 1},
          {"B", "C1", 0, 1}},
         false}},
       {"number too large ends the reading", kLine + "B,C1,1e309,1\r\n" + kLine, {{sample}, true}},
       {"too many hex digits ends the reading", kLine + "B,C1,1,&H11111111111111111\r\n" + kLine, {{sample}, true}},
       {"too small reads as 0", "B,C1,1e-999,1\r\n", {{{"B", "C1", 0, 1}}, false}},
-      {"quote inside a written-form board", kQuotedInside,
-       {{{kBoard.substr(0, 20), "C1", 3, 1}}, false}},
-      {"long text kept in part", std::string(100, 'Z') + ",C1,3,1\r\n",
+      {"quote inside a written-form board", kQuotedInside, {{{kBoard.substr(0, 20), "C1", 3, 1}}, false}},
+      {"long text kept in part",
+       std::string(100, 'Z') + ",C1,3,1\r\n",
        {{{std::string(LearnFileReader::kKeptText, 'Z'), "C1", 3, 1}}, false}},
   };
   for (const auto& c : cases) {
@@ -112,12 +116,19 @@ std::string mixed_file(std::mt19937& random, int lines) {
   for (int i = 0; i < lines; ++i) {
     std::string board(42, '#');
     for (char& c : board) c = "XO#"[random() % 3];
-    const std::string cell = std::string(1, static_cast<char>('A' + random() % 8)) + static_cast<char>('0' + random() % 8);
+    const std::string cell =
+        std::string(1, static_cast<char>('A' + random() % 8)) + static_cast<char>('0' + random() % 8);
     const int score = static_cast<int>(random() % 130) - 5;
     switch (random() % 6) {
-      case 0: out += board + "," + cell + "," + std::to_string(score) + tails[random() % tails.size()]; break;
-      case 1: out += "\"" + board + "\" , \"" + cell + "\", " + std::to_string(score) + ".5" + tails[random() % 5]; break;
-      default: out += "\"" + board + "\",\"" + cell + "\"," + std::to_string(score) + tails[random() % 5]; break;
+      case 0:
+        out += board + "," + cell + "," + std::to_string(score) + tails[random() % tails.size()];
+        break;
+      case 1:
+        out += "\"" + board + "\" , \"" + cell + "\", " + std::to_string(score) + ".5" + tails[random() % 5];
+        break;
+      default:
+        out += "\"" + board + "\",\"" + cell + "\"," + std::to_string(score) + tails[random() % 5];
+        break;
     }
   }
   return out;

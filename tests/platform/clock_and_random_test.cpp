@@ -4,9 +4,9 @@
 #include <set>
 #include <vector>
 
-#include "support/fake_platform.hpp"
 #include "platform/random_generator.hpp"
 #include "platform/time_of_day.hpp"
+#include "support/fake_platform.hpp"
 
 namespace zantrix {
 namespace {
@@ -89,8 +89,8 @@ TEST(Timer, TimeOfDayFollowsEveryChangeOfTheWholeSecond) {
   // One reader sees the moments in this order, the clock going back as well as forward; a
   // fresh reader per moment converts each from scratch.
   const time_t base = 1'700'000'000;
-  const std::vector<timespec> moments{{base, 100}, {base, 900'000'000}, {base + 1, 0},       {base + 1, 5},
-                                      {base - 7, 1}, {base + 86'400, 3}, {base + 86'399, 999}};
+  const std::vector<timespec> moments{{base, 100},   {base, 900'000'000}, {base + 1, 0},       {base + 1, 5},
+                                      {base - 7, 1}, {base + 86'400, 3},  {base + 86'399, 999}};
   TimeOfDay reader;
   for (const timespec& moment : moments)
     EXPECT_EQ(reader.at(moment), TimeOfDay{}.at(moment)) << moment.tv_sec << "." << moment.tv_nsec;

@@ -1,6 +1,6 @@
 // Drives the built program through pipes, as a script would, from a fresh temporary copy.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -183,8 +183,8 @@ TEST(EndToEnd, ASecondCloseRequestEndsTheLongestPause) {
   const Case cases[]{{SIGINT, SIGINT, 130}, {SIGTERM, SIGTERM, 143}, {SIGTERM, SIGINT, 143}};
   for (const Case& c : cases) {
     Program program;
-    const RunResult run = program.run_with("\n1\n9223372036854775807\n2\n\n", true,
-                                           {{"THINKING!", c.first}, {"", c.second}});
+    const RunResult run =
+        program.run_with("\n1\n9223372036854775807\n2\n\n", true, {{"THINKING!", c.first}, {"", c.second}});
     ASSERT_FALSE(run.timed_out) << c.first << " " << c.second;
     EXPECT_EQ(run.exit_code, c.exit_code) << c.first << " " << c.second;
     EXPECT_EQ(run.errors, "");

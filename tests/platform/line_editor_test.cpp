@@ -17,9 +17,12 @@ struct EditCase {
 
 std::string target_name(InputTarget target) {
   switch (target) {
-    case InputTarget::text: return "text";
-    case InputTarget::int16: return "int16";
-    case InputTarget::int64: return "int64";
+    case InputTarget::text:
+      return "text";
+    case InputTarget::int16:
+      return "int16";
+    case InputTarget::int64:
+      return "int64";
   }
   return "?";
 }
@@ -42,15 +45,18 @@ TEST(LineEditor, TextKeepsWhatIsTypedButCommasOnlyInsideQuotes) {
       {t, "a,b", "ab", "ab"},
       {t, ",", "", ""},
       {t, "\"a,b\"", "\"a,b\"", "a,b"},
-      {t, "\"a, b", "\"a, b", "a, b"},  // Enter ends a quoted text that was not closed
+      {t, "\"a, b", "\"a, b", "a, b"},    // Enter ends a quoted text that was not closed
       {t, "\"ab\"c,\"", "\"ab\"", "ab"},  // nothing may follow the closing quote
       {t, "\"\"", "\"\"", ""},
-      {t, "a\"b\"", "a\"b\"", "a\"b\""},  // a quote after the first character is plain text
+      {t, "a\"b\"", "a\"b\"", "a\"b\""},      // a quote after the first character is plain text
       {t, " \"a,b\"", " \"ab\"", " \"ab\""},  // only a first-character quote opens a quoted text
-      {t, "\"a\"\b,b", "\"a,b", "a,b"},  // Backspace over the closing quote reopens it
+      {t, "\"a\"\b,b", "\"a,b", "a,b"},       // Backspace over the closing quote reopens it
       {t, "ab\b\bc", "c", "c"},
       {t, "\b\bq", "q", "q"},
-      {t, "a\tb\x01\x1b" "c\x80\xe9", "abc", "abc"},  // control and non-ASCII bytes are not keys
+      {t,
+       "a\tb\x01\x1b"
+       "c\x80\xe9",
+       "abc", "abc"},  // control and non-ASCII bytes are not keys
       {t, "Q\rjunk", "Q", "Q"},
   });
 }

@@ -63,10 +63,18 @@ TEST_F(PosixFiles, KindOfTellsWhatStandsUnderTheNameWithoutFollowingALink) {
     const char* name;
     FileKind kind;
   } cases[]{
-      {"MISSING.TXT", FileKind::missing}, {"LOG.TXT", FileKind::regular},    {"DIR.TXT", FileKind::other},
-      {"PIPE.TXT", FileKind::other},      {"TO_FILE.TXT", FileKind::link},   {"TO_INSIDE.TXT", FileKind::link},
-      {"DANGLING.TXT", FileKind::link},   {"TO_FOLDER.TXT", FileKind::link}, {"", FileKind::other},
-      {".", FileKind::other},             {"..", FileKind::other},           {"../LOG.TXT", FileKind::other},
+      {"MISSING.TXT", FileKind::missing},
+      {"LOG.TXT", FileKind::regular},
+      {"DIR.TXT", FileKind::other},
+      {"PIPE.TXT", FileKind::other},
+      {"TO_FILE.TXT", FileKind::link},
+      {"TO_INSIDE.TXT", FileKind::link},
+      {"DANGLING.TXT", FileKind::link},
+      {"TO_FOLDER.TXT", FileKind::link},
+      {"", FileKind::other},
+      {".", FileKind::other},
+      {"..", FileKind::other},
+      {"../LOG.TXT", FileKind::other},
       {"sub/LOG.TXT", FileKind::other},
   };
   for (const auto& c : cases) EXPECT_EQ(store.kind_of(c.name), c.kind) << c.name;
@@ -192,9 +200,10 @@ TEST_F(PosixFiles, AFailedAppendCutsTheFileBackToTheStartOfTheTornLine) {
 
 TEST_F(PosixFiles, AReadOnlyFolderRefusesNewFilesButStillReads) {
   folder.write("READ.TXT", "kept\r\n");
-  std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
-                                                  std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
-                                                  std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+  std::filesystem::permissions(folder.path(),
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                   std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                                   std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
   const int code = in_child([&] {
     // The superuser writes anywhere: act as an ordinary user for the check.
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 10;

@@ -49,9 +49,15 @@ TEST(TerminalKeyDecoder, DecodesTheKeypadAndDropsEveryOtherSequenceWhole) {
       {"cursor keys", {"\x1b[A\x1bOB\x1b[1;5C8"}, "8"},
       {"private mode reply", {"\x1b[?1;2c7"}, "7"},
       {"function keys", {"\x1b[15~\x1b[[A\x1bOP\x1bO2Q3"}, "3"},
-      {"Alt keys", {"\x1bx\x1b" "54"}, "4"},
+      {"Alt keys",
+       {"\x1bx\x1b"
+        "54"},
+       "4"},
       {"character set choice", {"\x1b(B2"}, "2"},
-      {"control strings", {"\x1b]11;rgb:0/0/0\x07\x1bPq#0\x1b\\" "6"}, "6"},
+      {"control strings",
+       {"\x1b]11;rgb:0/0/0\x07\x1bPq#0\x1b\\"
+        "6"},
+       "6"},
       {"an escape inside a control string starts a sequence", {"\x1b]abc\x1bOM"}, "\n"},
       {"a second escape starts anew", {"\x1b\x1bOM"}, "\n"},
       {"a control byte breaks a sequence off and counts", {"\x1b[12\r\x1bO\x7f"}, "\n\b"},
@@ -78,14 +84,12 @@ TEST(KeyOfSequence, IsTheOneKeyASequenceStandsFor) {
     std::string key;  // written as in the decoder's table; "" for no key
   };
   const Case cases[]{
-      {"\x1bOw", "7"},   // upper left of an xterm keypad
-      {"\x1bOq", "1"},   // what a VT100 description calls the upper left key
-      {"\x1bOM", "\n"},  // keypad Enter
-      {"\x7f", "\b"},
-      {"\x1b[G", ""},    // keypad 5 of the Linux console, Num Lock off
-      {"\x1b[3~", ""},   // Delete
-      {"", ""},
-      {"12", ""},  // two keys are not one
+      {"\x1bOw", "7"},                   // upper left of an xterm keypad
+      {"\x1bOq", "1"},                   // what a VT100 description calls the upper left key
+      {"\x1bOM", "\n"},                  // keypad Enter
+      {"\x7f", "\b"},   {"\x1b[G", ""},  // keypad 5 of the Linux console, Num Lock off
+      {"\x1b[3~", ""},                   // Delete
+      {"", ""},         {"12", ""},      // two keys are not one
   };
   for (const Case& c : cases) {
     std::string out;

@@ -1,7 +1,7 @@
 #include "platform/transcript_platform.hpp"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -38,7 +38,9 @@ class Transcript : public ::testing::Test {
   }
   virtual StopSignals* signals_for_test() { return nullptr; }
 
-  void type(const std::string& keys) { ASSERT_EQ(write(in_[1], keys.data(), keys.size()), static_cast<ssize_t>(keys.size())); }
+  void type(const std::string& keys) {
+    ASSERT_EQ(write(in_[1], keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  }
   void end_input() {
     close(in_[1]);
     in_[1] = -1;
@@ -194,7 +196,8 @@ class TranscriptWithSignals : public Transcript {
  protected:
   StopSignals* signals_for_test() override { return &signals; }
   void wait_for_requests(int count) {
-    for (int i = 0; i < 500 && signals.requests() < count; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    for (int i = 0; i < 500 && signals.requests() < count; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     ASSERT_EQ(signals.requests(), count);
   }
   StopSignals signals;

@@ -1,8 +1,8 @@
 #pragma once
 // Runs the built program through pipes, as a script would, from a fresh temporary copy.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
