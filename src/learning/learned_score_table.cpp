@@ -8,6 +8,8 @@
 #include <limits>
 #include <new>
 
+#include "board/bit_mix.hpp"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -55,15 +57,6 @@ bool cells_of(const char* p, std::uint64_t& x, std::uint64_t& o) {
 }
 #endif
 
-std::uint64_t mix(std::uint64_t h) {
-  h ^= h >> 33;
-  h *= 0xff51afd7ed558ccdULL;
-  h ^= h >> 33;
-  h *= 0xc4ceb9fe1a85ec53ULL;
-  h ^= h >> 33;
-  return h;
-}
-
 // A score kept in a slot's sum: a whole number from 0 to 2^32 - 1, and not -0.0.
 bool slot_score(double score, std::uint32_t& whole) {
   if (!(score >= 0.0 && score <= std::numeric_limits<std::uint32_t>::max()) || std::signbit(score)) return false;
@@ -95,11 +88,11 @@ T* LearnedScoreTable::LargePageAllocator<T>::allocate(std::size_t n) {
 template struct LearnedScoreTable::LargePageAllocator<LearnedScoreTable::Slot>;
 
 std::size_t LearnedScoreTable::PackedKeyHash::operator()(const PackedKey& key) const {
-  return mix(key.low ^ mix(key.high));
+  return mix_bits(key.low ^ mix_bits(key.high));
 }
 
 std::uint64_t LearnedScoreTable::hash_of_board(std::uint64_t low, std::uint32_t high) {
-  return mix(low ^ (static_cast<std::uint64_t>(high & kBoardBits) * 0x9e3779b97f4a7c15ULL));
+  return mix_bits(low ^ (static_cast<std::uint64_t>(high & kBoardBits) * 0x9e3779b97f4a7c15ULL));
 }
 
 bool LearnedScoreTable::prepare(std::string_view board, Cell cell, double score, Prepared& out) {

@@ -7,25 +7,16 @@
 #include <string>
 #include <tuple>
 
+#include "board/bit_mix.hpp"
 #include "patterns/position_key.hpp"
 
 namespace zantrix {
 
 namespace {
 
-// The splitmix64 finaliser: the packed keys differ mostly in a few bits.
-std::uint64_t mixed(std::uint64_t key) {
-  key ^= key >> 30;
-  key *= 0xbf58476d1ce4e5b9ULL;
-  key ^= key >> 27;
-  key *= 0x94d049bb133111ebULL;
-  key ^= key >> 31;
-  return key;
-}
-
 // `bucket_count` is a power of two.
 std::size_t bucket_of(std::uint64_t key, std::size_t bucket_count) {
-  return static_cast<std::size_t>(mixed(key)) & (bucket_count - 1);
+  return static_cast<std::size_t>(mix_bits(key)) & (bucket_count - 1);
 }
 
 struct KeyedWeight {
