@@ -7,6 +7,7 @@
 //                        [--timeout SECONDS]
 //
 // N games are played as N/C series of C games each; one line is printed per series.
+// --help prints the options.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -41,12 +42,26 @@ constexpr std::string_view kSummaryPrompt = "FOR A NEW GAME OR (Q) TO QUIT! ? ";
 constexpr std::string_view kCountsLine = "WINS(O) =";
 constexpr std::string_view kGamesCount = "GAMES =";
 
+constexpr const char* kUsage =
+    "usage: zantrix_series_bench <zantrix executable> [--games N] [--chunk C] [--seed-dir DIR]\n"
+    "                            [--timeout SECONDS]\n"
+    "Plays N games of the computer against itself through the program, in a temporary folder\n"
+    "of its own, as series of C games each; prints a line per series, then the totals.\n"
+    "  --games N          the games in all (2000)\n"
+    "  --chunk C          the games of each series (500, or N when N is smaller); N must be a\n"
+    "                     multiple of C\n"
+    "  --seed-dir DIR     start from copies of the learned-data files in DIR\n"
+    "  --timeout SECONDS  the longest a series may take (600)\n"
+    "  --help             print this and stop\n";
+constexpr long long kDefaultChunk = 500;
+
 struct Options {
   std::string executable;
   long long games = 2000;
-  long long chunk = 500;
+  long long chunk = 0;  // 0: not given
   std::string seed_dir;
   double timeout_seconds = 600;
+  bool help = false;
 };
 
 [[noreturn]] void fail(const std::string& message) { throw std::runtime_error(message); }
@@ -63,6 +78,10 @@ Options parse_options(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      return options;
+    }
     if (!arg.starts_with("--")) {
       if (!options.executable.empty()) fail("more than one executable given: " + std::string(arg));
       options.executable = arg;
@@ -81,11 +100,14 @@ Options parse_options(int argc, char** argv) {
     else
       fail("unknown option " + std::string(arg));
   }
-  if (options.executable.empty())
-    fail(
-        "usage: zantrix_series_bench <zantrix executable> [--games N] [--chunk C] [--seed-dir DIR] "
-        "[--timeout SECONDS]");
-  if (options.games % options.chunk != 0) fail("--games must be a multiple of --chunk");
+  if (options.executable.empty()) {
+    const std::string usage = kUsage;
+    fail("no executable given\n" + usage.substr(0, usage.size() - 1));
+  }
+  if (options.chunk == 0) options.chunk = std::min(options.games, kDefaultChunk);
+  if (options.games % options.chunk != 0)
+    fail("--games (" + std::to_string(options.games) + ") must be a multiple of --chunk (" +
+         std::to_string(options.chunk) + ")");
   return options;
 }
 
@@ -325,7 +347,12 @@ void run(const Options& options) {
 
 int main(int argc, char** argv) {
   try {
-    run(parse_options(argc, argv));
+    const Options options = parse_options(argc, argv);
+    if (options.help) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    run(options);
     return 0;
   } catch (const std::exception& error) {
     std::fflush(stdout);

@@ -17,6 +17,8 @@ constexpr std::size_t kShortestWholeLine = 55;
 
 bool is_digit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 bool is_line_end(int c) { return c == '\r' || c == '\n'; }
+// A test's outcome as 0 or 1, so that & combines several without the branch of each &&.
+unsigned bit(bool test) { return static_cast<unsigned>(test); }
 
 // The high bit of every byte of the word at p that is a double quote (plus, at most, some
 // bits above a quote): non-zero exactly when the word holds a quote.
@@ -44,11 +46,11 @@ std::size_t whole_line_length(const char* p, std::size_t available, bool board_k
   const std::size_t score_end = kScoreStart + 1 + is_digit(p[kScoreStart + 1]);
   const std::size_t count_end = score_end + 2 + is_digit(p[score_end + 2]);
   if (count_end + 2 > available) return 0;
-  const bool framed = (p[0] == '"') & (p[43] == '"') & (p[44] == ',') & (p[45] == '"') & (p[48] == '"') &
-                      (p[49] == ',') & (p[46] != '"') & (p[47] != '"');
-  const bool numbers = is_digit(p[kScoreStart]) & (p[score_end] == ',') & is_digit(p[score_end + 1]) &
-                       (p[count_end] == '\r') & (p[count_end + 1] == '\n');
-  if (!(framed & numbers)) return 0;
+  const unsigned framed = bit(p[0] == '"') & bit(p[43] == '"') & bit(p[44] == ',') & bit(p[45] == '"') &
+                          bit(p[48] == '"') & bit(p[49] == ',') & bit(p[46] != '"') & bit(p[47] != '"');
+  const unsigned numbers = bit(is_digit(p[kScoreStart])) & bit(p[score_end] == ',') & bit(is_digit(p[score_end + 1])) &
+                           bit(p[count_end] == '\r') & bit(p[count_end + 1] == '\n');
+  if ((framed & numbers) == 0) return 0;
   if (!board_known_clean && board_has_quote(p + 1)) return 0;
   return count_end + 2;
 }

@@ -174,6 +174,29 @@ TEST_F(LearnedIndexInGame, SeesEveryChangeBetweenTwoMovesAsAWholeReadingDoes) {
   EXPECT_TRUE(platform.problems.empty());
 }
 
+// A person's edit in place far from the end of a long file, though inside the bytes checked
+// at every move, is seen at the next move. The distance is a number of its own, not taken
+// from the index, so that checking fewer bytes fails here.
+TEST_F(LearnedIndexInGame, SeesAnEditInPlaceSixtyKilobytesBeforeTheEnd) {
+  const std::string marked = record(kPosition, "F1", 40);
+  const std::string after = other_games(1080);
+  write(other_games(3000) + marked + after);
+  const std::size_t from_end = marked.size() - 46 + after.size();  // to the column of F1
+  ASSERT_GT(from_end, 59000u);
+  ASSERT_LT(from_end, 61000u);
+  ASSERT_GT(std::filesystem::file_size(path()), 2 * from_end);
+  const CellScores before = kept_scores();
+  {
+    std::fstream file(path(), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(-static_cast<std::streamoff>(from_end), std::ios::end);
+    file << 'A';  // F1 becomes A1
+  }
+  const CellScores kept = kept_scores();
+  const CellScores whole = whole_reading_scores();
+  EXPECT_NE(kept, before);
+  EXPECT_EQ(std::memcmp(&kept, &whole, sizeof kept), 0);
+}
+
 // The computer's turn uses the side's index of the game state: after the first reading a
 // move, and a move of the next game, read only the bytes checked for changes and those
 // appended since; a restart reads the whole file again.

@@ -161,6 +161,22 @@ TEST(EndToEnd, AClosedInputStopsTheProgramAsInputThatRanOut) {
   EXPECT_EQ(run.output.substr(run.output.size() - prompt.size()), prompt);
 }
 
+// Nor a closed error output: a file or descriptor the program opens would take its number
+// and receive the error messages.
+TEST(EndToEnd, AClosedErrorOutputIsStoodInForByDevNull) {
+  Program program;
+  program.error_closed = true;
+  std::string error_output;
+  program.look_before_action = [&](pid_t pid) {
+    std::error_code error;
+    error_output = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/fd/2", error).string();
+  };
+  const RunResult run = program.run("\n", true, SIGTERM, " ENTER HOW MANY GAMES TO PLAY ? ");
+  ASSERT_FALSE(run.timed_out);
+  EXPECT_EQ(run.exit_code, 128 + SIGTERM);
+  EXPECT_EQ(error_output, "/dev/null");
+}
+
 TEST(EndToEnd, ASignalWhileTheProgramWaitsForInputEndsIt) {
   for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
     Program program;

@@ -232,6 +232,8 @@ TEST_F(PosixFiles, AFileWithoutReadPermissionIsThereButDoesNotOpen) {
     return 0;
   });
   EXPECT_EQ(code, 0);
+  // Only root reads a file without read permission, so the test gives it back first.
+  fs::permissions(folder.file("SECRET.TXT"), fs::perms::owner_read, fs::perm_options::add);
   EXPECT_EQ(folder.read("SECRET.TXT"), "old\r\nnew\r\n");
 }
 

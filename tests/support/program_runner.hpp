@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,7 +69,10 @@ class Program {
       else
         dup2(in[0], 0);
       dup2(out[1], 1);
-      dup2(err[1], 2);
+      if (error_closed)
+        close(2);
+      else
+        dup2(err[1], 2);
       for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
       execl(path.c_str(), "zantrix", static_cast<char*>(nullptr));
       _exit(121);
@@ -95,6 +99,7 @@ class Program {
       }
       if (next_action < actions.size() && result.output.find(actions[next_action].when) != std::string::npos) {
         const Action& action = actions[next_action++];
+        if (look_before_action) look_before_action(child);
         if (action.signal_number != 0) {
           kill(child, action.signal_number);
           // Two signals of one kind that arrive together count as one: let this one land.
@@ -146,6 +151,10 @@ class Program {
   TempFolder start_folder;
   // Starts the program with its standard input closed instead of on the input pipe.
   bool input_closed = false;
+  // Starts the program with its error output closed instead of on the errors pipe.
+  bool error_closed = false;
+  // Given the program's process id before each action, to look at the program from outside.
+  std::function<void(pid_t)> look_before_action;
 };
 
 // The screens of a transcript, split at every form feed, each as its rows.
