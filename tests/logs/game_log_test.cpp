@@ -5,7 +5,7 @@
 
 #include "logs/game_log.hpp"
 
-#include "board/board_drawing.hpp"
+#include "game/board_drawing.hpp"
 #include "logs/log_fixture.hpp"
 
 namespace zantrix {
