@@ -312,7 +312,7 @@ Collected collect() {
     PatternSums expected{};
     for (const auto& [label, s] : sums) expected[cell(label)] = s;
     add("key " + key + " entries", entries, per_key.count(key) ? per_key[key] : 0);
-    add("key " + key + " sums as shown", 1, builtin_pattern_sums(Side::X, key) == expected);
+    add("key " + key + " sums as shown", 1, testing_support::builtin_pattern_sums_for_text(Side::X, key) == expected);
   };
   for (const auto& [label, count] : std::vector<std::pair<const char*, Count>>{
            {"D1", 438}, {"E1", 305}, {"C1", 290}, {"F1", 127}, {"G1", 126}, {"A1", 108}, {"B1", 98}}) {

@@ -57,7 +57,7 @@ TEST(WinOrBlock, ReadsTheBoardAsItStands) {
   EXPECT_FALSE(find_win_or_block(board, Side::O).has_value());
   board.play(cell("D1"), Side::X);
   EXPECT_EQ(find_win_or_block(board, Side::O), (ForcedMove{cell("E1"), ForcedMove::Kind::block}));
-  EXPECT_EQ(board.line_text(kLines[21]), " XXX");  // A1 B1 C1 D1
+  EXPECT_EQ(testing_support::line_text(board, kLines[21]), " XXX");  // A1 B1 C1 D1
 }
 
 }  // namespace
