@@ -129,7 +129,7 @@ const std::vector<WonGame>& won_games() {
   return games;
 }
 
-TEST(LearnWonGame, WorkedExamplesReachBothFilesByteForByte) {
+TEST(LearnWonGame, WonGamesOfSevenAndEightMovesReachBothFilesByteForByte) {
   for (const WonGame& g : won_games()) {
     FakePlatform platform;
     FileProblemReports reports;
