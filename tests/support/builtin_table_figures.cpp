@@ -234,9 +234,9 @@ TableFigures builtin_table_figures() {
     }
     if (!x_first(g) && g[1].row() != 1 && below(g[1]) == g[0]) ++o_first_second_on_top;
   }
-  add("too-high targets: Q entries of games begun by O", 4757, q_on_top);
-  add("too-high targets: exchanged Q of games begun by O", 4757, qx_on_top_o);
-  add("too-high targets: exchanged Q of games begun by X", 4608, qx_on_top_x);
+  add("too-high targets: entries two before, of games begun by O", 4757, q_on_top);
+  add("too-high targets: entries two before exchanged, of games begun by O", 4757, qx_on_top_o);
+  add("too-high targets: entries two before exchanged, of games begun by X", 4608, qx_on_top_x);
   add("groups whose move of X lies on O's move before it", 9541, q_on_top + qx_on_top_x + o_first_second_on_top);
   for (const auto& [lo, hi, count] : std::vector<std::tuple<int, int, Count>>{{1, 9, 1492},
                                                                               {10, 18, 1483},
