@@ -176,14 +176,15 @@ TableFigures builtin_table_figures() {
     const std::optional<WonGame> g = parse_won_game(line);
     return index < games.size() && g && games[index] == *g && first_entry[index] + 1 == entry;
   };
-  add("record 8 is D1 D2 F1 ... D3 D4 at entries 323-344", 1,
+  add("D1 D2 F1 ... D3 D4 is the 8th game, at entries 323-344", 1,
       record_is(7, "D1 D2 F1 E1 C1 A1 F2 F3 B1 B2 C2 C3 E2 E3 D3 D4", 323));
-  add("record 1428 is A1 F1 C1 F2 B1 F3 D1 at entries 67352-67360", 1, record_is(1427, "A1 F1 C1 F2 B1 F3 D1", 67352));
-  Count example_ok = 0;
-  for (std::size_t i = 0; i < games.size(); ++i) example_ok += record_is(i, "D1 D2 C1 D3 B1 D4 E1", 65575) != 0;
-  add("D1 D2 C1 D3 B1 D4 E1 at entries 65575-65583", 1, example_ok);
-  add("record 1 has 40 moves", 40, games.empty() ? 0 : static_cast<Count>(games.front().size()));
-  add("record 1492 has 32 moves", 32, games.empty() ? 0 : static_cast<Count>(games.back().size()));
+  add("A1 F1 C1 F2 B1 F3 D1 is the 1428th game, at entries 67352-67360", 1,
+      record_is(1427, "A1 F1 C1 F2 B1 F3 D1", 67352));
+  Count b1_to_e1_placed = 0;
+  for (std::size_t i = 0; i < games.size(); ++i) b1_to_e1_placed += record_is(i, "D1 D2 C1 D3 B1 D4 E1", 65575) != 0;
+  add("D1 D2 C1 D3 B1 D4 E1 at entries 65575-65583", 1, b1_to_e1_placed);
+  add("the first game has 40 moves", 40, games.empty() ? 0 : static_cast<Count>(games.front().size()));
+  add("the last game has 32 moves", 32, games.empty() ? 0 : static_cast<Count>(games.back().size()));
   struct Row {
     std::size_t entry;
     const char* pattern;
