@@ -43,8 +43,8 @@ void BM_TableLookupBothSides(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     const std::string& board = boards[i++ % boards.size()];
-    benchmark::DoNotOptimize(builtin_pattern_sums(Side::X, board));
-    benchmark::DoNotOptimize(builtin_pattern_sums(Side::O, board));
+    benchmark::DoNotOptimize(testing_support::builtin_pattern_sums_for_text(Side::X, board));
+    benchmark::DoNotOptimize(testing_support::builtin_pattern_sums_for_text(Side::O, board));
   }
   state.SetLabel("per board, both sides");
 }
@@ -82,7 +82,7 @@ void BM_PlainScanBothSides(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     const std::string& board = boards[i++ % boards.size()];
-    const std::string swapped = exchange_marks(board);
+    const std::string swapped = testing_support::exchange_marks(board);
     PatternSums x{}, o{};
     // Every entry compared on each side, in table order; the O side compares the exchanged
     // board with the unchanged patterns, which matches the same entries.
@@ -121,8 +121,8 @@ void BM_FirstLookupOfAFreshProcess(benchmark::State& state) {
       rusage before{}, after{};
       getrusage(RUSAGE_SELF, &before);
       const auto start = std::chrono::steady_clock::now();
-      benchmark::DoNotOptimize(builtin_pattern_sums(Side::X, board));
-      benchmark::DoNotOptimize(builtin_pattern_sums(Side::O, board));
+      benchmark::DoNotOptimize(testing_support::builtin_pattern_sums_for_text(Side::X, board));
+      benchmark::DoNotOptimize(testing_support::builtin_pattern_sums_for_text(Side::O, board));
       const auto stop = std::chrono::steady_clock::now();
       getrusage(RUSAGE_SELF, &after);
       const Outcome outcome{std::chrono::duration<double>(stop - start).count(), after.ru_minflt - before.ru_minflt};

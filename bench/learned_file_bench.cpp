@@ -1,6 +1,6 @@
-// Reading speed of the learned-data files: the lookup of one computer move and the series
-// totals over a 100 MB file of real game records, beside `grep -c -F` for one board on the
-// same file.
+// Reading speed of a whole learned-data file, as the reference the index is held against
+// reads it: the scores of one board and the count total over a 100 MB file of real game
+// records, beside `grep -c -F` for one board on the same file.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,10 +8,9 @@
 #include <string>
 
 #include "learned_file_maker.hpp"
-#include "learning/learned_scores.hpp"
-#include "learning/learned_totals.hpp"
 #include "platform/posix_file_store.hpp"
 #include "support/fake_platform.hpp"
+#include "support/whole_learned_reading.hpp"
 
 namespace zantrix {
 namespace {
@@ -41,7 +40,7 @@ void lookup(benchmark::State& state, bool early) {
   CellScores scores;
   for (auto _ : state) {
     scores.fill(1.0);
-    add_learned_scores(platform, reports, board, Side::X, scores);
+    testing_support::add_learned_scores_read_whole(platform, reports, board, Side::X, scores);
     benchmark::DoNotOptimize(scores);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.bytes));
@@ -54,7 +53,7 @@ void BM_LearnedTotals(benchmark::State& state) {
   const LearnedFile& file = learned_file(state);
   FolderPlatform platform(file.folder);
   FileProblemReports reports;
-  for (auto _ : state) benchmark::DoNotOptimize(learned_total(platform, reports, Side::X));
+  for (auto _ : state) benchmark::DoNotOptimize(testing_support::learned_total_read_whole(platform, reports, Side::X));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.bytes));
 }
 

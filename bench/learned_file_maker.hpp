@@ -16,6 +16,7 @@
 #include "board/won_game_record.hpp"
 #include "learning/learn_files.hpp"
 #include "learning/learn_record.hpp"
+#include "support/boards.hpp"
 
 namespace zantrix::bench {
 
@@ -64,8 +65,8 @@ struct LearnedFile {
       const Board game = play_random_won_game(random);
       const std::string lines = game_lines(game);
       if (early_board.move_count() == 0 && game.move_count() > 12) {
-        early_board = game.after_moves(2);
-        late_board = game.after_moves(10);
+        early_board = testing_support::after_moves(game, 2);
+        late_board = testing_support::after_moves(game, 10);
       }
       if (std::fwrite(lines.data(), 1, lines.size(), out) != lines.size()) break;
       bytes += lines.size();

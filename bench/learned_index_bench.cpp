@@ -11,7 +11,7 @@
 
 #include "learned_file_maker.hpp"
 #include "learning/learned_index.hpp"
-#include "learning/learned_scores.hpp"
+#include "learning/record_sums.hpp"
 #include "platform/posix_file_store.hpp"
 
 namespace zantrix {

@@ -25,7 +25,9 @@
 #include "learning/learn_files.hpp"
 #include "learning/learned_scores.hpp"
 #include "learning/learned_totals.hpp"
+#include "learning/record_sums.hpp"
 #include "support/null_platform.hpp"
+#include "support/whole_learned_reading.hpp"
 
 namespace zantrix {
 namespace {
@@ -127,8 +129,8 @@ GameReading read_as_the_game(std::string_view data, const Board& board) {
   FileProblemReports reports;
   CellScores scores;
   scores.fill(1.0);
-  add_learned_scores(platform, reports, board, Side::X, scores);
-  return game_reading(learned_total(platform, reports, Side::X), scores);
+  testing_support::add_learned_scores_read_whole(platform, reports, board, Side::X, scores);
+  return game_reading(testing_support::learned_total_read_whole(platform, reports, Side::X), scores);
 }
 
 // The computer's index reads the first `first_part` bytes, then the whole data, as a file

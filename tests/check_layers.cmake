@@ -1,7 +1,10 @@
 # cmake -DSOURCE_DIR=<the repository> -P tests/check_layers.cmake
 # Fails, naming the file and the include, on every include of a folder that a file's layer
 # may not use:
-#   platform <- board <- {player, patterns, learning, logs} <- game <- the program
+#   board, platform                  the ground: independent of each other
+#   player, patterns                 on board
+#   learning, logs                   on board and platform (the files they keep)
+#   game                             on all of them; the program on game
 # A layer includes its own folder and those below it, never one above or beside it; the
 # program (src/main.cpp) and the build-time tools of tools/ any of src/; bench/, tests/ and
 # fuzz/ the folders of src/ and support/ only.
@@ -12,9 +15,9 @@ if(NOT IS_DIRECTORY "${SOURCE_DIR}/src")
 endif()
 
 set(below_platform "")
-set(below_board platform)
-set(below_player board platform)
-set(below_patterns board platform)
+set(below_board "")
+set(below_player board)
+set(below_patterns board)
 set(below_learning board platform)
 set(below_logs board platform)
 set(below_game player patterns learning logs board platform)

@@ -5,8 +5,8 @@ from game_rules import record_size
 
 RECORDS = 1492
 NEIGHBOURS, FARTHEST = 11, 915
-EXAMPLE_START = 65575  # first entry of the 7-move game D1 D2 C1 D3 B1 D4 E1
-RECORD_8_START, RECORD_1428_START = 323, 67352
+SEVEN_B1_TO_E1_START = 65575  # first entry of the 7-move game D1 D2 C1 D3 B1 D4 E1
+SIXTEEN_TO_D4_START, SEVEN_A1_TO_D1_START = 323, 67352
 
 
 def arrange(units, rng):
@@ -15,13 +15,13 @@ def arrange(units, rng):
     for u in units:
         by_tag.setdefault(u.tag, []).append(u)
     slot = [None] * (RECORDS + 1)  # 1-based
-    slot[1] = by_tag["record1"][0]
-    slot[8] = by_tag["record8"][0]
-    slot[1428] = by_tag["sevenA"][0]
-    slot[RECORDS] = by_tag["record1492"][0]
-    example_slot = 1390
-    slot[example_slot] = by_tag["sevenB"][0]
-    reserved = {1, 8, 1428, RECORDS, example_slot} | set(range(2, 8))
+    slot[1] = by_tag["forty_to_e4"][0]
+    slot[8] = by_tag["sixteen_to_d4"][0]
+    slot[1428] = by_tag["seven_a1_to_d1"][0]
+    slot[RECORDS] = by_tag["opening_d1_to_g1"][0]
+    seven_b1_to_e1_slot = 1390
+    slot[seven_b1_to_e1_slot] = by_tag["seven_b1_to_e1"][0]
+    reserved = {1, 8, 1428, RECORDS, seven_b1_to_e1_slot} | set(range(2, 8))
 
     groups = [u for u in units if u.copies > 1]
     rng.shuffle(groups)
@@ -30,10 +30,10 @@ def arrange(units, rng):
     farthest = pairs[NEIGHBOURS]
     for u in groups:
         for _ in range(10000):
-            if u.tag == "sevenA":
+            if u.tag == "seven_a1_to_d1":
                 anchor, anchor_index = 1428, rng.randrange(u.copies)
-            elif u.tag == "sevenB":
-                anchor, anchor_index = example_slot, rng.randrange(u.copies)
+            elif u.tag == "seven_b1_to_e1":
+                anchor, anchor_index = seven_b1_to_e1_slot, rng.randrange(u.copies)
             else:
                 anchor, anchor_index = None, 0
             gaps = []
@@ -63,7 +63,7 @@ def arrange(units, rng):
         else:
             raise SystemExit("cannot place the copies of a repeated game")
 
-    singles = [u for u in units if u.copies == 1 and u.tag not in ("record1", "record8", "record1492")]
+    singles = [u for u in units if u.copies == 1 and u.tag not in ("forty_to_e4", "sixteen_to_d4", "opening_d1_to_g1")]
     rng.shuffle(singles)
     free = [p for p in range(1, RECORDS + 1) if slot[p] is None]
     assert len(free) == len(singles), (len(free), len(singles))
@@ -72,9 +72,9 @@ def arrange(units, rng):
 
     # Move singles between the stretches until the fixed records start at their entries.
     t = lambda p: record_size(len(slot[p].game))
-    stretches = [(2, 7, RECORD_8_START - 1 - t(1)), (9, example_slot - 1, EXAMPLE_START - RECORD_8_START - t(8)),
-                 (example_slot + 1, 1427, RECORD_1428_START - EXAMPLE_START - t(example_slot))]
-    single_slot = lambda p: slot[p].copies == 1 and p not in (1, 8, 1428, RECORDS, example_slot)
+    stretches = [(2, 7, SIXTEEN_TO_D4_START - 1 - t(1)), (9, seven_b1_to_e1_slot - 1, SEVEN_B1_TO_E1_START - SIXTEEN_TO_D4_START - t(8)),
+                 (seven_b1_to_e1_slot + 1, 1427, SEVEN_A1_TO_D1_START - SEVEN_B1_TO_E1_START - t(seven_b1_to_e1_slot))]
+    single_slot = lambda p: slot[p].copies == 1 and p not in (1, 8, 1428, RECORDS, seven_b1_to_e1_slot)
     for lo, hi, goal in stretches:
         for _ in range(200000):
             err = sum(t(p) for p in range(lo, hi + 1)) - goal

@@ -83,7 +83,9 @@ def record_size(n):
 
 
 def expand(moves):
-    """The game record: list of (pattern, target, weight, kind); kind is P, Px, Q or Qx."""
+    """The game record: list of (pattern, target, weight, kind). The kind says which position the
+    entry holds: "before" X's move, that "before, exchanged", the one "two before" (before the
+    opponent's move before it), or that "two before, exchanged"."""
     n = len(moves)
     x_first = n % 2 == 1
     pos = positions(moves)
@@ -92,11 +94,11 @@ def expand(moves):
         t = moves[m - 1]
         w = 3 * (m - 1) // 2
         if w >= 1:
-            rec.append((pos[m - 1], t, w, "P"))
+            rec.append((pos[m - 1], t, w, "before"))
         if w - 1 >= 1:
-            rec.append((exchange(pos[m - 1]), t, w - 1, "Px") if x_first else (pos[m - 2], t, w - 1, "Q"))
+            rec.append((exchange(pos[m - 1]), t, w - 1, "before, exchanged") if x_first else (pos[m - 2], t, w - 1, "two before"))
         if w - 2 >= 1:
-            rec.append((exchange(pos[m - 2]), t, w - 2, "Qx"))
+            rec.append((exchange(pos[m - 2]), t, w - 2, "two before, exchanged"))
     return rec
 
 

@@ -60,9 +60,9 @@ def choose_group_lengths(rng, pool):
     """Lengths for the repeated games so their extra copies hold the required entries."""
     twelve = 15
     pool[twelve] -= 12
-    extra_fixed = (fr.SEVEN_A_COPIES - 1 + fr.SEVEN_B_COPIES - 1) * 9 + 11 * record_size(15)
+    extra_fixed = (fr.SEVEN_A1_TO_D1_COPIES - 1 + fr.SEVEN_B1_TO_E1_COPIES - 1) * 9 + 11 * record_size(15)
     goal = REPEAT_ENTRIES - extra_fixed
-    x_extra_goal = 78 - (fr.SEVEN_A_COPIES - 1 + fr.SEVEN_B_COPIES - 1) - 11
+    x_extra_goal = 78 - (fr.SEVEN_A1_TO_D1_COPIES - 1 + fr.SEVEN_B1_TO_E1_COPIES - 1) - 11
     lengths = [n for n in pool if n >= 16]
     for _ in range(2000):
         avail = collections.Counter(pool)
@@ -107,16 +107,16 @@ def main():
     fixed = []
     specials = fr.fixed_prefixes(rng)
     for moves, first, count, tag in specials:
-        if tag == "record1":
+        if tag == "forty_to_e4":
             fixed.append(Unit(40, 1, moves, tag=tag))
-        elif tag == "record8":
+        elif tag == "sixteen_to_d4":
             fixed.append(Unit(16, 1, moves, tag=tag))
-        elif tag in ("sevenA", "sevenB"):
+        elif tag in ("seven_a1_to_d1", "seven_b1_to_e1"):
             fixed.append(Unit(7, count, moves, tag=tag))
-        elif tag == "record1492":
+        elif tag == "opening_d1_to_g1":
             fixed.append(Unit(32, 1, moves, tag=tag))
-        elif tag in ("k8x_d4", "k8x_b2"):
-            target = D4 if tag == "k8x_d4" else B2
+        elif tag in ("eight_exchanged_d4", "eight_exchanged_b2"):
+            target = D4 if tag == "eight_exchanged_d4" else B2
             for _ in range(count):
                 fixed.append(Unit(None, 1, moves, {11: target}, tag))
         else:
@@ -126,7 +126,7 @@ def main():
     pool = plan_lengths(rng, [u for u in fixed if u.n])
     for u in fixed:
         if u.n is None:
-            x_first = mover(1, True) == "X" and u.tag.startswith(("k8x", "example"))
+            x_first = mover(1, True) == "X" and u.tag.startswith(("eight_exchanged", "known_o_entry"))
             lo = max(len(u.prefix), max(u.forced, default=0)) + 2
             opts = [n for n in pool if pool[n] > 0 and n >= max(lo, 15) and (n % 2 == 1) == x_first]
             u.n = rng.choice(opts)

@@ -97,13 +97,6 @@ PerCell<int> Board::move_numbers() const {
   return numbers;
 }
 
-Board Board::after_moves(int count) const {
-  assert(count >= 0 && count <= move_count_);
-  Board earlier;
-  for (const Cell cell : moves().first(static_cast<std::size_t>(count))) earlier.play(cell, *owner(cell));
-  return earlier;
-}
-
 BoardText Board::text(Marks marks) const {
   BoardText text;
   text.chars.fill('#');
@@ -112,13 +105,6 @@ BoardText Board::text(Marks marks) const {
     for (std::uint64_t m = stones_[side]; m != 0; m &= m - 1)
       text.chars[static_cast<std::size_t>(std::countr_zero(m))] = mark;
   }
-  return text;
-}
-
-std::string Board::line_text(const Line& line) const {
-  std::string text(4, ' ');
-  for (std::size_t i = 0; i < 4; ++i)
-    if (const std::optional<Side> side = owner(line.cells[i])) text[i] = mark_of(*side);
   return text;
 }
 

@@ -64,12 +64,8 @@ class Board {
   std::optional<Side> last_mover() const;
   // For every cell the number (from 1) of the move that filled it; 0 for an empty cell.
   PerCell<int> move_numbers() const;
-  // The board as it stood after its first `count` moves.
-  Board after_moves(int count) const;
 
   BoardText text(Marks marks = Marks::as_played) const;
-  // The line's four cells from its lowest: ' ' for an empty cell, else the stone's mark.
-  std::string line_text(const Line& line) const;
 
   friend bool operator==(const Board&, const Board&) = default;
 

@@ -1,6 +1,6 @@
 #include "board/board_rows.hpp"
 
-#include "platform/number_text.hpp"
+#include "board/number_text.hpp"
 
 namespace zantrix {
 

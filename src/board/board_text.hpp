@@ -22,7 +22,4 @@ struct BoardText {
 };
 static_assert(sizeof(BoardText) == kCells, "a board text is its 42 characters");
 
-// The text with X and O exchanged.
-std::string exchange_marks(std::string_view text);
-
 }  // namespace zantrix

@@ -19,7 +19,7 @@ namespace {
 std::optional<Cell> choose_cell(Game& game, Platform& platform, Side side) {
   const Board& board = game.board;
   if (board.move_count() <= 1) return opening_draw(board, game.series.opening_mode, platform);
-  if (const std::optional<ForcedMove> forced = find_win_or_block(board, side)) return forced->cell;
+  if (const std::optional<Cell> forced = find_win_or_block(board, side)) return *forced;
   const CellScores scores = scoring_sequence(platform, game.file_problem_reports, game.learned_indexes[side], board,
                                              side, game.avoid_flags[side]);
   const std::optional<Selection> selection = select_move(board, scores, platform);

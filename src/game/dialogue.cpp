@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/number_text.hpp"
+#include "board/number_text.hpp"
 
 namespace zantrix {
 

@@ -1,4 +1,4 @@
-#include "board/board_drawing.hpp"
+#include "game/board_drawing.hpp"
 #include "game/dialogue.hpp"
 #include "game/random_choice.hpp"
 #include "game/turns.hpp"

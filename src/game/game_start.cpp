@@ -1,4 +1,4 @@
-#include "board/board_drawing.hpp"
+#include "game/board_drawing.hpp"
 #include "game/game_reset.hpp"
 #include "game/turns.hpp"
 

@@ -42,8 +42,6 @@ struct Game {
   // Each side's index of its learned-data file, read on at every use; the per-game reset
   // keeps them, and only a restart lets them read their files from the start again.
   PerSide<LearnedIndex> learned_indexes;
-
-  friend bool operator==(const Game&, const Game&) = default;
 };
 
 // A restart: every value as at program start.

@@ -1,6 +1,6 @@
 #include <cctype>
 
-#include "board/board_drawing.hpp"
+#include "game/board_drawing.hpp"
 #include "game/dialogue.hpp"
 #include "game/play_move.hpp"
 #include "game/status_lines.hpp"

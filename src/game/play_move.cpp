@@ -1,6 +1,6 @@
 #include "game/play_move.hpp"
 
-#include "board/board_drawing.hpp"
+#include "game/board_drawing.hpp"
 #include "logs/game_log.hpp"
 #include "player/position_evaluation.hpp"
 

@@ -1,7 +1,7 @@
 #include "game/status_lines.hpp"
 
+#include "board/number_text.hpp"
 #include "game/dialogue.hpp"
-#include "platform/number_text.hpp"
 
 namespace zantrix {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <string>
 
 #include "board/side.hpp"
 #include "learning/learned_index.hpp"
@@ -9,15 +9,16 @@
 
 namespace zantrix {
 
-// Opens the side's learned-data file for reading; nullptr when it is missing or cannot be
-// opened, which the readers take as a file without records. A file that is there but
-// cannot be read (no permission, a folder, a link, which is never followed) is told to the
-// operator once per series; a missing one is not a problem.
-std::unique_ptr<ByteReader> open_learn_file(Platform& platform, FileProblemReports& reports, Side side);
-
-// Brings the side's index up to the side's learned-data file by the same rule. False when
-// the file is missing or cannot be used: the index is then cleared, as the file counts as
-// one without records, and the problem is told as open_learn_file tells it.
+// Brings the side's index up to the side's learned-data file. False when the file is
+// missing or cannot be used: the index is then cleared, as the file counts as one without
+// records. A file that is there but cannot be read (no permission, a folder, a link, which
+// is never followed) is told to the operator once per series (see
+// report_unusable_learn_file); a missing one is not a problem.
 bool refresh_learned_index(Platform& platform, FileProblemReports& reports, Side side, LearnedIndex& index);
+
+// Tells, once per series, that the learned-data file `name`, of kind `kind` (anything but
+// missing), cannot be read, so that the game goes on as if it held no records.
+void report_unusable_learn_file(Platform& platform, FileProblemReports& reports, const std::string& name,
+                                FileKind kind);
 
 }  // namespace zantrix

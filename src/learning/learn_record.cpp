@@ -1,6 +1,6 @@
 #include "learning/learn_record.hpp"
 
-#include "platform/number_text.hpp"
+#include "board/number_text.hpp"
 
 namespace zantrix {
 

@@ -6,9 +6,8 @@
 #include <memory>
 
 #include "learning/learn_file_reader.hpp"
-#include "learning/learned_scores.hpp"
 #include "learning/learned_table_feed.hpp"
-#include "learning/learned_totals.hpp"
+#include "learning/record_sums.hpp"
 
 namespace zantrix {
 namespace {

@@ -49,15 +49,12 @@ class LearnedIndex {
   // The heap bytes the index holds.
   std::size_t memory_bytes() const;
 
-  friend bool operator==(const LearnedIndex&, const LearnedIndex&) = default;
-
  private:
   struct Tentative {
     std::string board;
     std::optional<Cell> cell;
     double score = 0.0;
     double count = 0.0;
-    friend bool operator==(const Tentative&, const Tentative&) = default;
   };
 
   enum class ReadOn { done, missing, changed };

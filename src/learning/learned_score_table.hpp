@@ -54,8 +54,6 @@ class LearnedScoreTable {
   // The heap bytes the table holds.
   std::size_t memory_bytes() const;
 
-  friend bool operator==(const LearnedScoreTable&, const LearnedScoreTable&) = default;
-
  private:
   struct PackedKey {
     std::uint64_t low = 0;   // the X cells 0 to 41, then the O cells 0 to 21
@@ -69,7 +67,6 @@ class LearnedScoreTable {
     std::uint64_t low = 0;
     std::uint32_t high = 0;  // the key's high word and the flags below
     std::uint32_t sum = 0;   // the sum of the key's scores while it has no run
-    friend bool operator==(const Slot&, const Slot&) = default;
   };
   // The table is large and read at random: large pages spare the address translations.
   template <typename T>
@@ -80,7 +77,8 @@ class LearnedScoreTable {
     LargePageAllocator(const LargePageAllocator<U>&) {}
     T* allocate(std::size_t n);
     void deallocate(T* p, std::size_t) { std::free(p); }
-    friend bool operator==(const LargePageAllocator&, const LargePageAllocator&) = default;
+    // As every allocator must tell: any one of them frees what another allocated.
+    friend bool operator==(const LargePageAllocator&, const LargePageAllocator&) { return true; }
   };
 
   static constexpr std::uint32_t kBoardBits = (1u << 20) - 1;

@@ -29,8 +29,6 @@ class ScoreRun {
 
   std::size_t kept_scores_capacity() const { return rest_.capacity(); }
 
-  friend bool operator==(const ScoreRun&, const ScoreRun&) = default;
-
  private:
   std::int64_t sum_ = 0;
   std::uint64_t largest_ = 0;  // the largest magnitude of the partial sums

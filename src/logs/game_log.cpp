@@ -1,7 +1,7 @@
 #include "logs/game_log.hpp"
 
+#include "board/number_text.hpp"
 #include "logs/number_picture.hpp"
-#include "platform/number_text.hpp"
 
 namespace zantrix {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/board_rows.hpp"
-#include "platform/number_text.hpp"
+#include "board/number_text.hpp"
 
 namespace zantrix {
 namespace {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "board/board.hpp"
 #include "board/side.hpp"
 #include "patterns/summed_pattern_table.hpp"
@@ -15,7 +13,6 @@ const SummedPatternTable& builtin_summed_patterns();
 
 // For each cell, the summed weights of the entries whose pattern, as `side` reads it, equals
 // `board`. The O side reads every pattern with X and O exchanged.
-PatternSums builtin_pattern_sums(Side side, std::string_view board);
 PatternSums builtin_pattern_sums(Side side, const Board& board);
 
 }  // namespace zantrix

@@ -32,7 +32,6 @@ struct FileIdentity {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
   std::uint64_t size = 0;
-  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
 // A file opened for reading part-way, with the identity of the very file opened.

@@ -23,9 +23,10 @@ class GridPlatform : public Platform {
   void screen_tab_to(int column) override;
   std::string keyboard_input_line(InputTarget target) override;
 
+ protected:
+  // What the screen shows now: the front ends draw it.
   ScreenGrid screen;
 
- protected:
   // Receives the transcript encoding of every change of the grid, in order.
   virtual void transcript_out(std::string_view bytes) = 0;
   // Called after every change of the grid, for front ends that draw it.

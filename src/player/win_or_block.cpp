@@ -18,11 +18,9 @@ std::optional<Cell> last_completing_cell(const Board& board, Side owner) {
 
 }  // namespace
 
-std::optional<ForcedMove> find_win_or_block(const Board& board, Side side) {
-  if (const std::optional<Cell> win = last_completing_cell(board, side)) return ForcedMove{*win, ForcedMove::Kind::win};
-  if (const std::optional<Cell> block = last_completing_cell(board, other(side)))
-    return ForcedMove{*block, ForcedMove::Kind::block};
-  return std::nullopt;
+std::optional<Cell> find_win_or_block(const Board& board, Side side) {
+  if (const std::optional<Cell> win = last_completing_cell(board, side)) return win;
+  return last_completing_cell(board, other(side));
 }
 
 }  // namespace zantrix

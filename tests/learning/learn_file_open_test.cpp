@@ -15,6 +15,7 @@
 #include "learning/learned_totals.hpp"
 #include "support/boards.hpp"
 #include "support/fake_platform.hpp"
+#include "support/whole_learned_reading.hpp"
 
 namespace zantrix {
 namespace {
@@ -46,11 +47,11 @@ Reading read_series(const std::function<void(MemoryFileStore&, int)>& prepare, b
       if (by_index)
         add_learned_scores(platform, reports, index, kBoard, Side::X, scores);
       else
-        add_learned_scores(platform, reports, kBoard, Side::X, scores);
+        testing_support::add_learned_scores_read_whole(platform, reports, kBoard, Side::X, scores);
     }
     prepare(platform.file_store, use++);
     reading.totals.push_back(by_index ? learned_total(platform, reports, index, Side::X)
-                                      : learned_total(platform, reports, Side::X));
+                                      : testing_support::learned_total_read_whole(platform, reports, Side::X));
   }
   reading.problems = platform.problems;
   return reading;

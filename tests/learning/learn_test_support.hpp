@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "board/board_text.hpp"
+#include "support/boards.hpp"
 
 namespace zantrix::learn_test {
 
@@ -14,8 +14,8 @@ struct Line {
 };
 
 inline std::string line_bytes(const Line& l, bool swapped = false) {
-  return "\"" + (swapped ? exchange_marks(l.board) : l.board) + "\",\"" + l.cell + "\"," + std::to_string(l.score) +
-         ",1\r\n";
+  return "\"" + (swapped ? testing_support::exchange_marks(l.board) : l.board) + "\",\"" + l.cell + "\"," +
+         std::to_string(l.score) + ",1\r\n";
 }
 
 inline std::string file_bytes(const std::vector<Line>& lines, bool swapped = false) {

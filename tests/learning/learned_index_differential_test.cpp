@@ -14,9 +14,9 @@
 #include "learning/learn_files.hpp"
 #include "learning/learn_record.hpp"
 #include "learning/learned_index.hpp"
-#include "learning/learned_scores.hpp"
-#include "learning/learned_totals.hpp"
+#include "learning/record_sums.hpp"
 #include "support/fake_platform.hpp"
+#include "support/whole_learned_reading.hpp"
 
 namespace zantrix {
 namespace {
@@ -183,7 +183,8 @@ class Differential {
   void check(const std::vector<Starts>& starts, int step) {
     FileProblemReports reports;
     index_.refresh(files(), kLearnFileX);
-    ASSERT_EQ(index_.count_total(), learned_total(platform_, reports, Side::X)) << "step " << step;
+    ASSERT_EQ(index_.count_total(), testing_support::learned_total_read_whole(platform_, reports, Side::X))
+        << "step " << step;
     for (int round = 0; round < 2; ++round) {
       const std::string& board = maker_.boards[random_() % maker_.boards.size()];
       for (const Starts& start : starts) {

@@ -129,7 +129,7 @@ const std::vector<WonGame>& won_games() {
   return games;
 }
 
-TEST(LearnWonGame, WorkedExamplesReachBothFilesByteForByte) {
+TEST(LearnWonGame, WonGamesOfSevenAndEightMovesReachBothFilesByteForByte) {
   for (const WonGame& g : won_games()) {
     FakePlatform platform;
     FileProblemReports reports;
@@ -279,7 +279,8 @@ TEST(LearnWonGame, AWriteFailingPartWayLeavesOnlyWholeRecords) {
 
   platform.store.budget = 10000;
   learn_won_game(platform, reports, game, Side::X);
-  EXPECT_EQ(learned_total(platform, reports, Side::X), 12);
+  LearnedIndex index;
+  EXPECT_EQ(learned_total(platform, reports, index, Side::X), 12);
 }
 
 }  // namespace

@@ -25,7 +25,15 @@ class LearnedScores : public ::testing::Test {
     for (Side s : {Side::X, Side::O}) scores[s].fill(1.0);
   }
   std::string board() const { return board_.text().str(); }
-  void add(Side side) { add_learned_scores(platform, reports, board_, side, scores[side]); }
+  // As the game reads at a move, through an index that starts empty, so it reads the whole file.
+  void add(Side side) {
+    LearnedIndex index;
+    add_learned_scores(platform, reports, index, board_, side, scores[side]);
+  }
+  std::int64_t total(Side side) {
+    LearnedIndex index;
+    return learned_total(platform, reports, index, side);
+  }
   static std::string line(const std::string& board, const std::string& cell, const std::string& score,
                           const std::string& count = "1") {
     return "\"" + board + "\",\"" + cell + "\"," + score + "," + count + "\r\n";
@@ -60,7 +68,7 @@ TEST_F(LearnedScores, AddsEveryMatchingRecordToItsCell) {
        line(b, "d1", "9") + line(b, "H1", "9") + line(b, "", "9") + line(b, "B1", "2"),
        {{"B1", 2}}},
       {"other boards never match",
-       line(exchange_marks(b), "A1", "9") + line(lower, "A1", "9") + line(b + "#", "A1", "9") +
+       line(testing_support::exchange_marks(b), "A1", "9") + line(lower, "A1", "9") + line(b + "#", "A1", "9") +
            line(b.substr(1), "A1", "9"),
        {}},
       {"scores as read", line(b, "E2", "7.5") + line(b, "E2", "-3") + line(b, "E2", "abc"), {{"E2", 4.5}}},
@@ -111,7 +119,7 @@ TEST_F(LearnedScores, AnUnusableFileReadsAsEmptyAndIsReportedOncePerSeries) {
     for (int series = 1; series <= 2; ++series) {
       for (int read = 0; read < 3; ++read) {
         add(Side::X);
-        EXPECT_EQ(learned_total(platform, reports, Side::X), 0) << c.name;
+        EXPECT_EQ(total(Side::X), 0) << c.name;
       }
       EXPECT_TRUE(added(Side::X).empty()) << c.name;
       ASSERT_EQ(platform.problems.size(), static_cast<std::size_t>(series)) << c.name;
@@ -126,7 +134,7 @@ TEST_F(LearnedScores, AnUnusableFileReadsAsEmptyAndIsReportedOncePerSeries) {
 
 TEST_F(LearnedScores, EachSideReadsItsOwnFileWithTheBoardAsPlayed) {
   store.files[kLearnFileX] = line(board(), "A1", "3");
-  store.files[kLearnFileO] = line(board(), "B1", "4") + line(exchange_marks(board()), "G1", "9");
+  store.files[kLearnFileO] = line(board(), "B1", "4") + line(testing_support::exchange_marks(board()), "G1", "9");
   add(Side::O);
   EXPECT_EQ(added(Side::O), (std::map<std::string, double>{{"B1", 4}}));
   EXPECT_TRUE(added(Side::X).empty());

@@ -4,6 +4,8 @@
 
 #include "learning/learned_totals.hpp"
 
+#include "learning/record_sums.hpp"
+
 #include "learning/learn_files.hpp"
 #include "support/fake_platform.hpp"
 
@@ -16,11 +18,17 @@ std::string records(std::initializer_list<const char*> counts) {
   return out;
 }
 
+// As the game totals a file at the end of a series, through an index that starts empty.
+std::int64_t total_now(FakePlatform& platform, FileProblemReports& reports, Side side) {
+  LearnedIndex index;
+  return learned_total(platform, reports, index, side);
+}
+
 std::int64_t total_of(const std::string& file) {
   FakePlatform platform;
   FileProblemReports reports;
   platform.file_store.files[kLearnFileO] = file;
-  return learned_total(platform, reports, Side::O);
+  return total_now(platform, reports, Side::O);
 }
 
 TEST(LearnedTotals, EachSideTotalsItsOwnFile) {
@@ -29,10 +37,10 @@ TEST(LearnedTotals, EachSideTotalsItsOwnFile) {
   MemoryFileStore& store = platform.file_store;
   store.files[kLearnFileX] = records({"1", "1", "1", "1", "1"});
   store.files[kLearnFileO] = records({"1", "1", "1"});
-  EXPECT_EQ(learned_total(platform, reports, Side::X), 5);
-  EXPECT_EQ(learned_total(platform, reports, Side::O), 3);
+  EXPECT_EQ(total_now(platform, reports, Side::X), 5);
+  EXPECT_EQ(total_now(platform, reports, Side::O), 3);
   store.files.erase(kLearnFileO);
-  EXPECT_EQ(learned_total(platform, reports, Side::O), 0);
+  EXPECT_EQ(total_now(platform, reports, Side::O), 0);
   EXPECT_EQ(store.files.count(kLearnFileO), 0u);
   EXPECT_TRUE(platform.problems.empty());
 }

@@ -5,7 +5,7 @@
 
 #include "logs/game_log.hpp"
 
-#include "board/board_drawing.hpp"
+#include "game/board_drawing.hpp"
 #include "logs/log_fixture.hpp"
 
 namespace zantrix {
@@ -13,13 +13,14 @@ namespace {
 
 using GameLog = LogFixture;
 
-const std::string kWorkedExample =
+// The line of game 1 when O opens on D1: the middle column pays O 81 and X 1, of 82.
+const std::string kOpeningOnD1 =
     " GAMEPLD = 1  :  MOVENUM =  1  :  MOVTYPN = O :  MOVMADE = D1 : (O)SCORE =  98.780 : (X)SCORE =   1.220\r\n";
 
-TEST_F(GameLog, WorkedExampleFirstMoveByteForByte) {
+TEST_F(GameLog, OOpeningOnD1ByteForByte) {
   play("OD1");
-  EXPECT_EQ(file(kGameLogName), kWorkedExample);
-  EXPECT_EQ(kWorkedExample.size(), 105u);
+  EXPECT_EQ(file(kGameLogName), kOpeningOnD1);
+  EXPECT_EQ(kOpeningOnD1.size(), 105u);
 }
 
 TEST_F(GameLog, FirstMoveSharesByColumn) {
@@ -58,7 +59,7 @@ TEST_F(GameLog, ScriptedGameOneLinePerMoveEndingOnARoundingTie) {
 
   const std::vector<std::string> lines = lines_of(file(kGameLogName));
   ASSERT_EQ(lines.size(), moves.size());
-  EXPECT_EQ(lines[0] + "\r\n", kWorkedExample);
+  EXPECT_EQ(lines[0] + "\r\n", kOpeningOnD1);
   EXPECT_EQ(lines[8],
             " GAMEPLD = 1  :  MOVENUM =  9  :  MOVTYPN = O :  MOVMADE = C4 : (O)SCORE =  89.063 : (X)SCORE =  10.938");
   for (std::size_t i = 0; i < moves.size(); ++i) {

@@ -28,8 +28,8 @@ std::string row_line(int row, const std::map<char, std::string>& filled = {}) {
   return line;
 }
 
-// The worked example: O wins game 1 in column D on move 7.
-TEST_F(LogFiles, BoardLogWorkedExampleByteForByte) {
+// O wins game 1 in column D on move 7, X answering in column E.
+TEST_F(LogFiles, BoardLogOfAGameOWinsOnMoveSevenByteForByte) {
   play("OD1 XE1 OD2 XE2 OD3 XE3 OD4");
   ASSERT_EQ(game.result, GameResult{Side::O});
   log_final_board(platform, game.file_problem_reports, 1, game.board);

@@ -24,7 +24,8 @@ TEST(NumberPicture, Table) {
       // below the half (and 1.0005 * 1000 rounds up to 1000.5 in double), 0.0005 just above.
       {1.0005, "  1.000"},
       {0.0005, "  0.001"},
-      // Worked examples.
+      // The shares of an opening on D1 (81 and 1 of 82), the smallest step, all, and one
+      // that rounds up past three digits.
       {100.0 * (81.0 / 82.0), " 98.780"},
       {100.0 * (1.0 / 82.0), "  1.220"},
       {0.05, "  0.050"},

@@ -10,6 +10,7 @@
 
 #include "board/board_text.hpp"
 #include "board/lines.hpp"
+#include "support/boards.hpp"
 #include "support/builtin_game_list.hpp"
 
 namespace zantrix {
@@ -19,8 +20,9 @@ using testing_support::builtin_game_list;
 using testing_support::builtin_won_games;
 using Count = long long;
 
-// What one record's entry is, beside the entry itself.
-enum class Kind { P, Px, Q, Qx };
+// Which position an entry holds: the one before X's move, that exchanged, the one two before
+// (before the opponent's move before it), or that exchanged.
+enum class Kind { before, before_exchanged, two_before, two_before_exchanged };
 
 struct Record {
   WonGame moves;
@@ -50,7 +52,10 @@ const TableFacts& facts() {
       t.records.push_back({g, t.table.size(), static_cast<int>(rec.size())});
       for (std::size_t i = 0; i < rec.size(); ++i) {
         const std::size_t slot = i % 3;
-        t.kind.push_back(slot == 0 ? Kind::P : slot == 2 ? Kind::Qx : x_first(g) ? Kind::Px : Kind::Q);
+        t.kind.push_back(slot == 0    ? Kind::before
+                         : slot == 2  ? Kind::two_before_exchanged
+                         : x_first(g) ? Kind::before_exchanged
+                                      : Kind::two_before);
         const int m = static_cast<int>(g.size()) - 2 * static_cast<int>(i / 3);  // the move of X, 1-based
         t.on_top.push_back(m >= 2 &&
                            directly_on(g[static_cast<std::size_t>(m - 1)], g[static_cast<std::size_t>(m - 2)]));
@@ -131,9 +136,9 @@ TEST(BuiltinGameList, EveryEntryKeepsTheTableInvariants) {
       ASSERT_TRUE(n % 2 == 0 ? x == o : o == x + 1);
       ASSERT_EQ(e.weight, r.size - i);
       ASSERT_EQ(e.pattern[index_of(e.target_cell)], '#');
-      const bool as_played = f.kind[at] == Kind::P || f.kind[at] == Kind::Q;
+      const bool as_played = f.kind[at] == Kind::before || f.kind[at] == Kind::two_before;
       ASSERT_EQ(e.weight, n % 2 == 1 ? (3 * n - 1) / 2 : as_played ? 3 * n / 2 : 3 * n / 2 - 1);
-      const bool taken_back = f.kind[at] == Kind::Q || f.kind[at] == Kind::Qx;
+      const bool taken_back = f.kind[at] == Kind::two_before || f.kind[at] == Kind::two_before_exchanged;
       if (playable_in(e.pattern, e.target_cell)) {
         ASSERT_FALSE(taken_back && f.on_top[at]);
       } else {
@@ -155,7 +160,7 @@ TEST(BuiltinGameList, EvenPatternsPairWithTheirExchange) {
   std::set<std::string> patterns;
   for (const auto& [pair, count] : per_pair) patterns.insert(pair.first);
   for (const auto& [pair, count] : per_pair) {
-    const std::string swapped = exchange_marks(pair.first);
+    const std::string swapped = testing_support::exchange_marks(pair.first);
     if (pieces(pair.first) % 2 == 0) {
       const auto it = per_pair.find({swapped, pair.second});
       ASSERT_TRUE(it != per_pair.end() && it->second == count) << pair.first;

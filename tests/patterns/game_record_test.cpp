@@ -7,6 +7,7 @@
 
 #include "board/board_text.hpp"
 #include "board/won_game_record.hpp"
+#include "support/boards.hpp"
 
 namespace zantrix {
 namespace {
@@ -78,7 +79,7 @@ TEST(GameRecord, OSideRecordIsTheExactExchange) {
   ASSERT_EQ(record.size(), o_side.size());
   for (std::size_t i = 0; i < o_side.size(); ++i) {
     PatternEntry exchanged = record[i];
-    exchanged.pattern = exchange_marks(exchanged.pattern);
+    exchanged.pattern = testing_support::exchange_marks(exchanged.pattern);
     EXPECT_EQ(exchanged, entry(o_side[i])) << "entry " << i;
   }
 }

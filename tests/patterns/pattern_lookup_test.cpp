@@ -29,7 +29,7 @@ PatternSums sums_of(std::initializer_list<std::pair<const char*, int>> cells) {
 PatternSums scan(std::span<const PatternEntry> table, Side side, const std::string& board) {
   PatternSums s{};
   for (const PatternEntry& e : table) {
-    const std::string pattern = side == Side::X ? e.pattern : exchange_marks(e.pattern);
+    const std::string pattern = side == Side::X ? e.pattern : testing_support::exchange_marks(e.pattern);
     if (pattern == board) s[e.target_cell] += e.weight;
   }
   return s;
@@ -66,12 +66,18 @@ TEST(SummedPatternTable, SumsEqualTheInOrderScan) {
   const std::string a = "##################O#######################";
   const std::string b = "############X#####O#######################";
   const std::vector<PatternEntry> table{
-      {a, Cell(6), 1},  {a, Cell(12), 1}, {a, Cell(12), 1}, {b, Cell(13), 3}, {exchange_marks(b), Cell(13), 2},
-      {b, Cell(13), 2}, {a, Cell(19), 1},
+      {a, Cell(6), 1},
+      {a, Cell(12), 1},
+      {a, Cell(12), 1},
+      {b, Cell(13), 3},
+      {testing_support::exchange_marks(b), Cell(13), 2},
+      {b, Cell(13), 2},
+      {a, Cell(19), 1},
   };
   const SummedPatternRows rows = sum_pattern_entries(table);
   EXPECT_EQ(rows.keys.size(), 5u);  // one per distinct pattern and cell
-  for (const std::string& board : {a, b, exchange_marks(a), exchange_marks(b), std::string(42, '#')})
+  for (const std::string& board :
+       {a, b, testing_support::exchange_marks(a), testing_support::exchange_marks(b), std::string(42, '#')})
     for (Side side : {Side::X, Side::O}) {
       const PatternSums got =
           lookup_pattern_sums(rows.view(), *position_key(board, side == Side::X ? Marks::as_played : Marks::exchanged));
@@ -91,10 +97,10 @@ TEST(SummedPatternTable, ASumBeyondARowIsRefused) {
 
 TEST(BuiltinPatternSums, LargestSumBoardOnEachSide) {
   const PatternSums expected = sums_of({{"D4", 702}, {"B2", 247}});
-  EXPECT_EQ(builtin_pattern_sums(Side::X, kLargestSum), expected);
-  EXPECT_EQ(builtin_pattern_sums(Side::O, kLargestSumExchanged), expected);
-  EXPECT_EQ(builtin_pattern_sums(Side::O, kLargestSum), PatternSums{});
-  EXPECT_EQ(builtin_pattern_sums(Side::X, kLargestSumExchanged), PatternSums{});
+  EXPECT_EQ(testing_support::builtin_pattern_sums_for_text(Side::X, kLargestSum), expected);
+  EXPECT_EQ(testing_support::builtin_pattern_sums_for_text(Side::O, kLargestSumExchanged), expected);
+  EXPECT_EQ(testing_support::builtin_pattern_sums_for_text(Side::O, kLargestSum), PatternSums{});
+  EXPECT_EQ(testing_support::builtin_pattern_sums_for_text(Side::X, kLargestSumExchanged), PatternSums{});
 }
 
 TEST(BuiltinPatternSums, BoardsThatMatchNothing) {
@@ -106,7 +112,8 @@ TEST(BuiltinPatternSums, BoardsThatMatchNothing) {
            std::string("X#####o#####OOX###OXO###X#################"),  // lower case
            std::string("############X###########X#################"),  // more X than O
        })
-    for (Side side : {Side::X, Side::O}) EXPECT_EQ(builtin_pattern_sums(side, board), PatternSums{}) << board;
+    for (Side side : {Side::X, Side::O})
+      EXPECT_EQ(testing_support::builtin_pattern_sums_for_text(side, board), PatternSums{}) << board;
 }
 
 // The table laid out at build time answers what the plain scan of the committed list's
@@ -124,8 +131,9 @@ TEST(BuiltinPatternSums, CompiledTableAgreesWithTheListForEveryPattern) {
   }
   EXPECT_EQ(builtin_summed_patterns().keys.size(), pattern_cells);
   for (const auto& [pattern, sums] : by_pattern) {
-    ASSERT_EQ(builtin_pattern_sums(Side::X, pattern), sums) << pattern;
-    ASSERT_EQ(builtin_pattern_sums(Side::O, exchange_marks(pattern)), sums) << pattern;
+    ASSERT_EQ(testing_support::builtin_pattern_sums_for_text(Side::X, pattern), sums) << pattern;
+    ASSERT_EQ(testing_support::builtin_pattern_sums_for_text(Side::O, testing_support::exchange_marks(pattern)), sums)
+        << pattern;
   }
 }
 

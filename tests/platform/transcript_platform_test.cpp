@@ -20,6 +20,13 @@
 namespace zantrix {
 namespace {
 
+// The transcript front end with the grid it keeps open to the test.
+class ShownTranscriptPlatform : public TranscriptPlatform {
+ public:
+  using GridPlatform::screen;
+  using TranscriptPlatform::TranscriptPlatform;
+};
+
 // A transcript front end on pipes: the test types into `keys` and reads `output`.
 class Transcript : public ::testing::Test {
  protected:
@@ -28,7 +35,7 @@ class Transcript : public ::testing::Test {
     ASSERT_EQ(pipe(out_), 0);
     ASSERT_EQ(pipe(err_), 0);
     for (int fd : {out_[0], err_[0]}) fcntl(fd, F_SETFL, O_NONBLOCK);
-    platform = std::make_unique<TranscriptPlatform>(in_[0], out_[1], err_[1], signals_for_test());
+    platform = std::make_unique<ShownTranscriptPlatform>(in_[0], out_[1], err_[1], signals_for_test());
   }
   void TearDown() override {
     platform.reset();
@@ -57,7 +64,7 @@ class Transcript : public ::testing::Test {
   int in_[2] = {-1, -1};
   int out_[2] = {-1, -1};
   int err_[2] = {-1, -1};
-  std::unique_ptr<TranscriptPlatform> platform;
+  std::unique_ptr<ShownTranscriptPlatform> platform;
 };
 
 TEST_F(Transcript, EveryInputByteIsAKeyAndCrLfIsOneEnter) {

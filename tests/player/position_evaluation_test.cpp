@@ -25,9 +25,10 @@ Board board_of(const EvaluationCase& c, Side side) {
   return side == Side::X ? stacked(c.own, c.foe) : stacked(c.foe, c.own);
 }
 
-// Every worked example of both sides' evaluation, each run for X and for O with the marks
-// exchanged.
-TEST(PositionEvaluation, WorkedExamplesForBothSides) {
+// Positions that call on each part of the evaluation (open lines of one to three, gaps up in
+// the air, avoid flags, a line blocked by the other side, a four), each run for X and for O
+// with the marks exchanged.
+TEST(PositionEvaluation, EachPartOfTheEvaluationForBothSides) {
   const std::vector<EvaluationCase> cases{
       {"", "", "", 1},
       {"D1", "", "", 81},

@@ -33,7 +33,7 @@ void run(Marker marker, const Board& board, Side side, CellScores& scores, Avoid
     mark_under_diagonal_threats(board, side, scores, avoid);
 }
 
-TEST(ThreatMarks, WorkedExamplesForBothSides) {
+TEST(ThreatMarks, CellsUnderTheGapsOfThreesForBothSides) {
   const Side X = Side::X;
   const Side O = Side::O;
   const Marker H = Marker::horizontal;

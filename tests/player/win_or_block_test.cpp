@@ -10,20 +10,29 @@ namespace {
 using namespace testing_player;
 using testing_support::supported;
 
+enum class Forced { win, block };
+
+// What the found cell does for the side: completes its own four, or only takes the cell
+// that completes the opponent's.
+Forced what_it_does(Board board, Cell found, Side side) {
+  board.play(found, side);
+  return board.has_four(side) ? Forced::win : Forced::block;
+}
+
 struct FinderCase {
   const char* why;
   const char* x;  // on supports (see testing_support::supported)
   const char* o;
   Side side;
   const char* cell;  // "" for none
-  ForcedMove::Kind kind;
+  Forced kind;
 };
 
 TEST(WinOrBlock, ChoosesByGapPositionThenLineWinBeforeBlock) {
   const Side X = Side::X;
   const Side O = Side::O;
-  const auto win = ForcedMove::Kind::win;
-  const auto block = ForcedMove::Kind::block;
+  const auto win = Forced::win;
+  const auto block = Forced::block;
   const std::vector<FinderCase> cases{
       {"empty board", "", "", X, "", win},
       {"lines of two or of both sides", "B1 C1 F1", "D1 E2", X, "", win},
@@ -41,14 +50,15 @@ TEST(WinOrBlock, ChoosesByGapPositionThenLineWinBeforeBlock) {
       {"an unplayable gap gives way to a playable one", "B2 C2 D2", "E1", X, "E2", win},
   };
   for (const FinderCase& c : cases) {
-    const std::optional<ForcedMove> found = find_win_or_block(supported(c.x, c.o), c.side);
+    const Board board = supported(c.x, c.o);
+    const std::optional<Cell> found = find_win_or_block(board, c.side);
     if (*c.cell == '\0') {
       EXPECT_FALSE(found.has_value()) << c.why;
       continue;
     }
     ASSERT_TRUE(found.has_value()) << c.why;
-    EXPECT_EQ(found->cell.label(), c.cell) << c.why;
-    EXPECT_EQ(found->kind, c.kind) << c.why;
+    EXPECT_EQ(found->label(), c.cell) << c.why;
+    EXPECT_EQ(what_it_does(board, *found, c.side), c.kind) << c.why;
   }
 }
 
@@ -56,8 +66,8 @@ TEST(WinOrBlock, ReadsTheBoardAsItStands) {
   Board board = testing_support::stacked("B1 C1", "");
   EXPECT_FALSE(find_win_or_block(board, Side::O).has_value());
   board.play(cell("D1"), Side::X);
-  EXPECT_EQ(find_win_or_block(board, Side::O), (ForcedMove{cell("E1"), ForcedMove::Kind::block}));
-  EXPECT_EQ(board.line_text(kLines[21]), " XXX");  // A1 B1 C1 D1
+  EXPECT_EQ(find_win_or_block(board, Side::O), cell("E1"));
+  EXPECT_EQ(testing_support::line_text(board, kLines[21]), " XXX");  // A1 B1 C1 D1
 }
 
 }  // namespace

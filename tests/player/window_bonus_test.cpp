@@ -30,7 +30,7 @@ Gains bonus_gains(const BonusCase& c) {
   return gains(scores);
 }
 
-TEST(WindowBonus, WorkedExamplesForBothSides) {
+TEST(WindowBonus, WindowsOfOneMarkPayTheirEmptyCellsForBothSides) {
   const Side X = Side::X;
   const Side O = Side::O;
   const std::vector<BonusCase> cases{

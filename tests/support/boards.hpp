@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "board/board.hpp"
+#include "board/lines.hpp"
 
 namespace zantrix::testing_support {
 
@@ -116,6 +117,29 @@ inline Board random_game(std::mt19937& random, int moves) {
     side = other(side);
   }
   return board;
+}
+
+// The board as it stood after its first `count` moves.
+inline Board after_moves(const Board& board, int count) {
+  if (count < 0 || count > board.move_count()) throw std::invalid_argument("no such move count");
+  Board earlier;
+  for (const Cell c : board.moves().first(static_cast<std::size_t>(count))) earlier.play(c, *board.owner(c));
+  return earlier;
+}
+
+// The line's four cells from its lowest: ' ' for an empty cell, else the stone's mark.
+inline std::string line_text(const Board& board, const Line& line) {
+  std::string text(4, ' ');
+  for (std::size_t i = 0; i < 4; ++i)
+    if (const std::optional<Side> side = board.owner(line.cells[i])) text[i] = mark_of(*side);
+  return text;
+}
+
+// A board text, or any text of marks, with X and O exchanged.
+inline std::string exchange_marks(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = exchanged_mark(c);
+  return out;
 }
 
 }  // namespace zantrix::testing_support

@@ -4,6 +4,9 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "patterns/builtin_pattern_table.hpp"
+#include "patterns/position_key.hpp"
+
 namespace zantrix::testing_support {
 
 namespace {
@@ -43,5 +46,11 @@ const std::vector<std::string>& builtin_game_list() {
 std::vector<WonGame> builtin_won_games() { return parse_game_list(list_text()); }
 
 std::vector<PatternEntry> builtin_pattern_table() { return expand_game_list(builtin_won_games()); }
+
+PatternSums builtin_pattern_sums_for_text(Side side, std::string_view board) {
+  const std::optional<std::uint64_t> key = position_key(board, side == Side::X ? Marks::as_played : Marks::exchanged);
+  if (!key) return PatternSums{};
+  return lookup_pattern_sums(builtin_summed_patterns(), *key);
+}
 
 }  // namespace zantrix::testing_support

@@ -39,6 +39,8 @@ class FakePlatform : public GridPlatform {
   std::string transcript;
   int restarts = 0;
   std::vector<std::string> problems;
+  // The grid as the screen shows it now, for tests to read rows and the cursor.
+  using GridPlatform::screen;
 
  protected:
   void transcript_out(std::string_view bytes) override { transcript += bytes; }

@@ -2,7 +2,7 @@
 #include <set>
 #include <string>
 
-#include "board/board_drawing.hpp"
+#include "game/board_drawing.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,48 @@
+#include "support/whole_learned_reading.hpp"
+
+#include <memory>
+#include <string>
+
+#include "learning/learn_file_open.hpp"
+#include "learning/learn_file_reader.hpp"
+#include "learning/learn_files.hpp"
+#include "learning/record_sums.hpp"
+
+namespace zantrix::testing_support {
+namespace {
+
+// The side's learned-data file opened for reading, by the rule the index is refreshed by;
+// nullptr, with the problem told as the game tells it, when it is missing or cannot be used.
+std::unique_ptr<ByteReader> open_learn_file(Platform& platform, FileProblemReports& reports, Side side) {
+  const std::string name = learn_file_of(side);
+  FileStore& files = platform.files();
+  const FileKind kind = files.kind_of(name);
+  if (kind == FileKind::missing) return nullptr;
+  if (kind == FileKind::regular)
+    if (std::unique_ptr<ByteReader> reader = files.open_read(name)) return reader;
+  report_unusable_learn_file(platform, reports, name, kind);
+  return nullptr;
+}
+
+}  // namespace
+
+void add_learned_scores_read_whole(Platform& platform, FileProblemReports& reports, const Board& board, Side side,
+                                   CellScores& scores) {
+  // A missing or unusable file has no records; one whose reading fails part-way is read as
+  // far as it can be.
+  const std::unique_ptr<ByteReader> source = open_learn_file(platform, reports, side);
+  if (!source) return;
+  add_matching_scores(*source, board.text().view(), scores);
+}
+
+std::int64_t learned_total_read_whole(Platform& platform, FileProblemReports& reports, Side side) {
+  std::int64_t total = 0;
+  const std::unique_ptr<ByteReader> source = open_learn_file(platform, reports, side);
+  if (!source) return total;
+  LearnFileReader reader(*source);
+  LearnRecordView record;
+  while (reader.next(record)) total = add_count_to_total(total, record.count);
+  return total;
+}
+
+}  // namespace zantrix::testing_support
