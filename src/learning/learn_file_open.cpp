@@ -19,7 +19,7 @@ std::unique_ptr<ByteReader> open_learn_file(Platform& platform, FileProblemRepor
   const std::string name = learn_file_of(side);
   FileStore& files = platform.files();
   const FileKind kind = files.kind_of(name);
-  if (kind == FileKind::missing) return nullptr;
+  if (kind == FileKind::missing || kind == FileKind::other) return nullptr;
   if (kind == FileKind::regular)
     if (std::unique_ptr<ByteReader> reader = files.open_read(name)) return reader;
   report_unusable(platform, reports, name, kind);
@@ -32,7 +32,7 @@ bool refresh_learned_index(Platform& platform, FileProblemReports& reports, Side
   const FileKind kind = files.kind_of(name);
   if (kind == FileKind::regular && index.refresh(files, name)) return true;
   index.clear();
-  if (kind != FileKind::missing) report_unusable(platform, reports, name, kind);
+  if (kind == FileKind::regular || kind == FileKind::link) report_unusable(platform, reports, name, kind);
   return false;
 }
 

@@ -11,8 +11,9 @@ namespace zantrix {
 
 // Opens the side's learned-data file for reading; nullptr when it is missing or cannot be
 // opened, which the readers take as a file without records. A file that is there but
-// cannot be read (no permission, a folder, a link, which is never followed) is told to the
-// operator once per series; a missing one is not a problem.
+// cannot be read (no permission) and a link, which is never followed, are told to the
+// operator once per series; a missing one, and a folder, pipe or device under the name,
+// read as a file without records and are no problem.
 std::unique_ptr<ByteReader> open_learn_file(Platform& platform, FileProblemReports& reports, Side side);
 
 // Brings the side's index up to the side's learned-data file by the same rule. False when
