@@ -305,6 +305,8 @@ TEST_F(PosixFiles, AFileWithoutReadPermissionIsThereButDoesNotOpen) {
     return 0;
   });
   EXPECT_EQ(code, 0);
+  // Readable again for the check, when the test itself runs as an ordinary user.
+  fs::permissions(folder.file("SECRET.TXT"), fs::perms::owner_read, fs::perm_options::add);
   EXPECT_EQ(folder.read("SECRET.TXT"), "old\r\nnew\r\n");
 }
 
