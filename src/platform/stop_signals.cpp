@@ -110,6 +110,7 @@ void StopSignals::watch() {
   for (;;) {
     int timeout = -1;
     if (deadline) {
+      if (Clock::now() >= *deadline) forced_exit(exit_status_for_signal(first_request_signal_.load()));
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count();
       timeout = static_cast<int>(std::clamp<std::int64_t>(left, 0, 60000));
     }
@@ -119,10 +120,7 @@ void StopSignals::watch() {
       return;
     }
     if (fds[1].revents) return;
-    if (ready == 0) {
-      if (Clock::now() >= *deadline) forced_exit(exit_status_for_signal(first_request_signal_.load()));
-      continue;
-    }
+    if (ready == 0) continue;  // the deadline passed
     signalfd_siginfo info{};
     if (::read(signal_fd_, &info, sizeof info) != static_cast<ssize_t>(sizeof info)) continue;
     const int number = static_cast<int>(info.ssi_signo);
