@@ -10,7 +10,9 @@ bool refresh_learned_index(Platform& platform, FileProblemReports& reports, Side
   const FileKind kind = files.kind_of(name);
   if (kind == FileKind::regular && index.refresh(files, name)) return true;
   index.clear();
-  if (kind != FileKind::missing) report_unusable_learn_file(platform, reports, name, kind);
+  // A missing file and a folder, pipe or device under the name read as a file without
+  // records and are no problem; only a file that is there but unreadable, and a link, are.
+  if (kind == FileKind::regular || kind == FileKind::link) report_unusable_learn_file(platform, reports, name, kind);
   return false;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/curses_platform.hpp"
 
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 
 #include "platform/fd_io.hpp"
+#include "platform/forced_exit.hpp"
 #include "platform/stop_signals.hpp"
 
 // Without the macros, curses' clear(), erase() and friends cannot collide with the grid's
@@ -55,9 +57,17 @@ View view_for(int lines, int columns, int cursor_row, int cursor_column) {
   return view;
 }
 
+// The terminal's own string for `capability`, or "" when it has none.
+std::string capability_text(const char* capability) {
+  const char* text = tigetstr(capability);
+  return text && text != reinterpret_cast<const char*>(-1) ? text : "";
+}
+
 }  // namespace
 
 std::unique_ptr<CursesPlatform> CursesPlatform::open(StopSignals* signals) {
+  termios shell_modes{};
+  const bool modes_known = tcgetattr(STDOUT_FILENO, &shell_modes) == 0;
   ::screen* terminal = newterm(nullptr, stdout, stdin);
   if (!terminal) return nullptr;
   set_term(terminal);
@@ -71,9 +81,14 @@ std::unique_ptr<CursesPlatform> CursesPlatform::open(StopSignals* signals) {
     delscreen(terminal);
     return nullptr;
   }
+  // An exit forced while the game waits gives the terminal back as far as it can without
+  // waiting: the keypad's normal mode, the main screen and a visible cursor.
+  if (modes_known)
+    keep_terminal_restore(STDOUT_FILENO, shell_modes,
+                          capability_text("rmkx") + capability_text("rmcup") + capability_text("cnorm"));
   keypad(grid, TRUE);
   nodelay(grid, TRUE);
-  curs_set(1);
+  curs_set(0);
   std::unique_ptr<CursesPlatform> platform(new CursesPlatform(signals, terminal, grid));
   platform->draw();
   return platform;
@@ -86,6 +101,8 @@ CursesPlatform::~CursesPlatform() {
   delwin(grid_);
   endwin();
   delscreen(terminal_);
+  forget_terminal_restore();
+  close_problem_account();
   for (const std::string& problem : problems_) write_all(STDERR_FILENO, problem + "\n");
 }
 
@@ -165,9 +182,17 @@ std::optional<Key> CursesPlatform::next_key() {
   }
 }
 
+std::string CursesPlatform::keyboard_input_line(InputTarget target) {
+  curs_set(1);
+  std::string entry = SystemPlatform::keyboard_input_line(target);
+  curs_set(0);
+  return entry;
+}
+
 void CursesPlatform::program_end() {
   flushinp();
   show_end_prompt();
+  curs_set(1);
   // Without a key the program was stopped before its end, and says so.
   if (next_key_code() == ERR) program_halt();
   throw ProgramExit{kExitChosenEnd};

@@ -19,7 +19,7 @@ namespace zantrix {
 // grid (escape sequences that are no key of the game are dropped whole, see
 // TerminalKeyDecoder). A terminal smaller than the grid shows the part around the cursor.
 // Problems are kept while the terminal is in use and written to the error output once it
-// is restored.
+// is restored. The cursor shows only while an entry or a key is being read.
 class CursesPlatform : public SystemPlatform {
  public:
   // Nothing when the terminal cannot be set up (for example an unknown terminal type).
@@ -29,7 +29,8 @@ class CursesPlatform : public SystemPlatform {
   CursesPlatform(const CursesPlatform&) = delete;
   CursesPlatform& operator=(const CursesPlatform&) = delete;
 
-  void report_problem(std::string_view message) override { problems_.emplace_back(message); }
+  // Shows the cursor while the entry is read.
+  std::string keyboard_input_line(InputTarget target) override;
   // Discards the keys typed so far, shows "Press any key to continue" and waits for a
   // new key.
   [[noreturn]] void program_end() override;
@@ -41,6 +42,7 @@ class CursesPlatform : public SystemPlatform {
   void screen_changed() override { draw(); }
   std::optional<Key> next_key() override;
   bool echo_each_key() const override { return true; }
+  void tell_problem(std::string_view message) override { problems_.emplace_back(message); }
 
  private:
   CursesPlatform(StopSignals* signals, ::screen* terminal, ::_win_st* grid);

@@ -1,6 +1,7 @@
 #include "platform/posix_file_store.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,7 +9,11 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <limits>
+#include <utility>
+
+#include "platform/forced_exit.hpp"
 
 namespace zantrix {
 namespace {
@@ -40,6 +45,23 @@ int open_regular(const std::string& path, int flags, bool create, off_t* size = 
     *identity = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
                  static_cast<std::uint64_t>(info.st_size)};
   return fd;
+}
+
+// Takes the file's exclusive lock, which every game takes to append to the file or to
+// empty it, so another game in the same folder cannot move the file's end between the
+// start of a write and its cut. Nobody holds it longer than a write; a holder that keeps
+// it for seconds makes the write fail instead of holding the game. A file system without
+// such locks is written unlocked, as before.
+bool lock_for_writing(int fd) {
+  constexpr int kTries = 5000;
+  for (int tries = 0;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return true;
+    if (++tries == kTries) return false;
+    const timespec pause{0, 1000000};
+    nanosleep(&pause, nullptr);
+  }
 }
 
 class FileReader : public ByteReader {
@@ -98,34 +120,59 @@ FileKind PosixFileStore::kind_of(const std::string& name) {
 
 bool PosixFileStore::create_empty(const std::string& name) {
   const int fd = open_regular(path_of(name), O_WRONLY, true);
-  if (fd < 0) return false;
-  const bool emptied = ::ftruncate(fd, 0) == 0;
+  if (fd < 0) return write_failed(name);
+  const bool emptied = lock_for_writing(fd) && ::ftruncate(fd, 0) == 0;
   const bool closed = ::close(fd) == 0;
-  return emptied && closed;
+  return emptied && closed ? true : write_failed(name);
 }
 
 bool PosixFileStore::append(const std::string& name, std::string_view bytes) {
-  off_t start = 0;
-  const int fd = open_regular(path_of(name), O_WRONLY | O_APPEND, true, &start);
-  if (fd < 0) return false;
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    written += static_cast<std::size_t>(n);
-  }
-  if (written < bytes.size()) {
-    // Complete lines stay; the torn one goes, back to where it began (never before the
-    // bytes this call added).
-    const auto last_end = bytes.substr(0, written).rfind('\n');
-    const std::size_t keep = last_end == std::string_view::npos ? 0 : last_end + 1;
-    const int cut = ::ftruncate(fd, start + static_cast<off_t>(keep));
-    static_cast<void>(cut);
+  const int fd = open_regular(path_of(name), O_WRONLY | O_APPEND, true);
+  if (fd < 0) return write_failed(name);
+  if (!lock_for_writing(fd)) {
     ::close(fd);
-    return false;
+    return write_failed(name);
   }
-  return ::close(fd) == 0;
+  bool whole = false;
+  {
+    const AppendInProgress in_progress;
+    // Under the lock the end stays where it is until this call closes the file: the
+    // O_APPEND write lands here, and a cut back to here touches no other game's bytes.
+    struct stat info {};
+    const off_t start = ::fstat(fd, &info) == 0 ? info.st_size : -1;
+    std::size_t written = 0;
+    while (start >= 0 && written < bytes.size()) {
+      const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      written += static_cast<std::size_t>(n);
+    }
+    whole = written == bytes.size();
+    if (!whole && written > 0) {
+      // Complete lines stay; the torn one goes, back to where it began (never before the
+      // bytes this call added).
+      const auto last_end = bytes.substr(0, written).rfind('\n');
+      const std::size_t keep = last_end == std::string_view::npos ? 0 : last_end + 1;
+      const int cut = ::ftruncate(fd, start + static_cast<off_t>(keep));
+      static_cast<void>(cut);
+    }
+  }
+  const bool closed = ::close(fd) == 0;
+  return whole && closed ? true : write_failed(name);
+}
+
+std::vector<std::pair<std::string, std::int64_t>> PosixFileStore::take_failed_writes() {
+  return std::exchange(failed_writes_, {});
+}
+
+bool PosixFileStore::write_failed(const std::string& name) {
+  const auto counted = std::find_if(failed_writes_.begin(), failed_writes_.end(),
+                                    [&name](const auto& failed) { return failed.first == name; });
+  if (counted == failed_writes_.end())
+    failed_writes_.emplace_back(name, 1);
+  else
+    ++counted->second;
+  return false;
 }
 
 std::unique_ptr<ByteReader> PosixFileStore::open_read(const std::string& name) {

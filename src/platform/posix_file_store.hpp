@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/file_store.hpp"
 
@@ -9,7 +12,8 @@ namespace zantrix {
 // The game's files on disk, in one folder ("." is the working folder, which the program
 // makes its own folder at start-up). Only regular files are used: a link, a folder, a pipe
 // or a device under a game file's name is never followed, read or written. A name with a
-// path in it is refused.
+// path in it is refused. Appending and emptying take the file's exclusive lock (flock),
+// so games sharing the folder never cut into each other's lines; readers take none.
 class PosixFileStore : public FileStore {
  public:
   explicit PosixFileStore(std::string folder = ".");
@@ -21,11 +25,19 @@ class PosixFileStore : public FileStore {
   std::unique_ptr<ByteReader> open_read(const std::string& name) override;
   OpenedFile open_read_from(const std::string& name, std::uint64_t offset) override;
 
+  // How many writes (appends and emptyings) failed since the last call, per file name, in
+  // the order of each name's first failure; the count starts anew.
+  std::vector<std::pair<std::string, std::int64_t>> take_failed_writes();
+
  private:
+  // Counts a failed write of `name`; returns false, the write's result.
+  bool write_failed(const std::string& name);
+
   // The path of `name` in the folder, or "" when the name is not a plain file name.
   std::string path_of(const std::string& name) const;
 
   std::string folder_;
+  std::vector<std::pair<std::string, std::int64_t>> failed_writes_;
 };
 
 }  // namespace zantrix

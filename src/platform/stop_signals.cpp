@@ -5,9 +5,14 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <system_error>
+
+#include "platform/forced_exit.hpp"
+#include "platform/platform.hpp"
 
 namespace zantrix {
 namespace {
@@ -25,6 +30,13 @@ void ignore_signal(int number, struct sigaction& old) {
   sigaction(number, &ignore, &old);
 }
 
+// A signal ignored when the program started stays ignored, as the one who started it
+// asked (nohup, or a shell starting a background job).
+bool ignored_at_start(int number) {
+  struct sigaction current {};
+  return sigaction(number, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_IGN;
+}
+
 }  // namespace
 
 StopSignals::StopSignals() {
@@ -32,7 +44,9 @@ StopSignals::StopSignals() {
   ignore_signal(SIGXFSZ, old_file_size_);
 
   sigemptyset(&watched_);
-  for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH}) sigaddset(&watched_, number);
+  for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+    if (!ignored_at_start(number)) sigaddset(&watched_, number);
+  sigaddset(&watched_, SIGWINCH);
   // Blocked first, so none of them can take its default action while the watching starts.
   pthread_sigmask(SIG_BLOCK, &watched_, &old_mask_);
   signal_fd_ = signalfd(-1, &watched_, SFD_CLOEXEC);
@@ -84,14 +98,29 @@ void StopSignals::drain_wake() {
   }
 }
 
+void StopSignals::exit_when_stuck(std::chrono::milliseconds grace) {
+  grace_ms_.store(std::max<std::int64_t>(grace.count(), 0));
+}
+
 void StopSignals::watch() {
+  using Clock = std::chrono::steady_clock;
   pollfd fds[2] = {{signal_fd_, POLLIN, 0}, {quit_fd_, POLLIN, 0}};
+  // Set once a request came that must end the program: by then it must have ended itself.
+  std::optional<Clock::time_point> deadline;
   for (;;) {
-    if (::poll(fds, 2, -1) < 0) {
+    int timeout = -1;
+    if (deadline) {
+      if (Clock::now() >= *deadline) forced_exit(exit_status_for_signal(first_request_signal_.load()));
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count();
+      timeout = static_cast<int>(std::clamp<std::int64_t>(left, 0, 60000));
+    }
+    const int ready = ::poll(fds, 2, timeout);
+    if (ready < 0) {
       if (errno == EINTR) continue;
       return;
     }
     if (fds[1].revents) return;
+    if (ready == 0) continue;  // the deadline passed
     signalfd_siginfo info{};
     if (::read(signal_fd_, &info, sizeof info) != static_cast<ssize_t>(sizeof info)) continue;
     const int number = static_cast<int>(info.ssi_signo);
@@ -103,6 +132,9 @@ void StopSignals::watch() {
       first_request_signal_.compare_exchange_strong(none, number);
       if (number == SIGHUP) hung_up_.store(true);
       requests_.fetch_add(1);
+      const std::int64_t grace = grace_ms_.load();
+      if (!deadline && grace >= 0 && (hung_up_.load() || requests_.load() > 1))
+        deadline = Clock::now() + std::chrono::milliseconds(grace);
     }
     signal_wake(wake_fd_);
   }

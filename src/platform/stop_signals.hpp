@@ -3,6 +3,8 @@
 #include <signal.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <thread>
 
 namespace zantrix {
@@ -12,6 +14,7 @@ namespace zantrix {
 // game: the game sees them only where it polls, so no signal ever stops it inside a file
 // write. While it lives, output to a vanished reader (SIGPIPE) and a file past the size
 // limit (SIGXFSZ) make the write fail instead of killing the program.
+// A close signal that was ignored when the program started is left ignored.
 // One per process; it blocks these signals in the thread that makes it, which must be the
 // only thread at that time so every later thread inherits the mask.
 class StopSignals {
@@ -34,6 +37,13 @@ class StopSignals {
   int wake_fd() const { return wake_fd_; }
   void drain_wake();
 
+  // From now on a request that must end the program (a second close request, or a
+  // hang-up) ends it from the watcher thread, through forced_exit with the first request's
+  // status, unless the program ended itself within `grace`: whatever the game waits for
+  // then (an error output nobody reads, a paused terminal, a long reading), it ends. Only
+  // the program itself asks for this; tests of the game thread's own halt do not.
+  void exit_when_stuck(std::chrono::milliseconds grace);
+
  private:
   void watch();
 
@@ -48,6 +58,9 @@ class StopSignals {
   std::atomic<int> first_request_signal_{0};
   std::atomic<bool> hung_up_{false};
   std::atomic<bool> resized_{false};
+  // The grace of exit_when_stuck in milliseconds, -1 while the watcher never ends the
+  // program itself.
+  std::atomic<std::int64_t> grace_ms_{-1};
   std::thread watcher_;
 };
 

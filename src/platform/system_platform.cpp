@@ -4,6 +4,7 @@
 #include <cmath>
 #include <csignal>
 #include <ctime>
+#include <string>
 
 #include "platform/stop_signals.hpp"
 #include "platform/time_of_day.hpp"
@@ -74,7 +75,26 @@ void SystemPlatform::program_halt() {
   throw ProgramExit{halt_status()};
 }
 
+void SystemPlatform::report_problem(std::string_view message) {
+  if (told_.contains(message)) return;
+  told_.emplace(message);
+  tell_problem(message);
+}
+
+void SystemPlatform::close_problem_account() {
+  for (const auto& [name, failed] : files_.take_failed_writes()) {
+    // The first failure was told when it happened; a link is never written, which its one
+    // line says already.
+    const std::int64_t more = failed - 1;
+    if (more > 0 && files_.kind_of(name) != FileKind::link)
+      tell_problem(std::to_string(more) + (more == 1 ? " more write to " : " more writes to ") + name +
+                   " failed in this series.");
+  }
+  told_.clear();
+}
+
 void SystemPlatform::program_restart_reset() {
+  close_problem_account();
   random_ = RandomGenerator{};
   screen_clear();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/grid_platform.hpp"
 #include "platform/posix_file_store.hpp"
@@ -25,7 +28,13 @@ class SystemPlatform : public GridPlatform {
   FileStore& files() override { return files_; }
   // Shows what was printed, then stops.
   [[noreturn]] void program_halt() override;
+  // Also closes the series' account of failed writes (see report_problem).
   void program_restart_reset() override;
+  // A problem is told once per series: the same line again is not told, however often the
+  // game reports it (every lost game, or again after a write that went through). At the
+  // series' end, and at the program's, a file whose writes failed more than once gets one
+  // line more with the count of the others.
+  void report_problem(std::string_view message) final;
 
  protected:
   // Marks the window as closed: the input is over or the screen cannot be written.
@@ -49,6 +58,11 @@ class SystemPlatform : public GridPlatform {
   // Called on the game thread when it first sees a new close request (at its next look
   // for one, between steps at the latest), so that what was printed before it is shown.
   virtual void close_request_seen() { flush_screen(); }
+  // Puts a problem line before the operator (report_problem has picked which).
+  virtual void tell_problem(std::string_view message) = 0;
+  // Tells how many more writes failed per file in the series, and starts the next series'
+  // account; the front end calls it once more at the program's end.
+  void close_problem_account();
 
  private:
   // Tells close_request_seen about close requests that came since the last look.
@@ -63,6 +77,8 @@ class SystemPlatform : public GridPlatform {
   // 0 while the front end found nothing closed.
   int closed_status_ = 0;
   bool display_lost_ = false;
+  // The problem lines told in this series.
+  std::set<std::string, std::less<>> told_;
 };
 
 }  // namespace zantrix

@@ -14,7 +14,10 @@ TranscriptPlatform::TranscriptPlatform(int input_fd, int output_fd, int error_fd
   gathered_.reserve(kGatheredScreen);
 }
 
-TranscriptPlatform::~TranscriptPlatform() { flush_screen(); }
+TranscriptPlatform::~TranscriptPlatform() {
+  flush_screen();
+  close_problem_account();
+}
 
 void TranscriptPlatform::transcript_out(std::string_view bytes) {
   if (output_gone_) return;
@@ -48,7 +51,7 @@ void TranscriptPlatform::flush_screen() {
   if (error != 0) screen_write_failed(error);
 }
 
-void TranscriptPlatform::report_problem(std::string_view message) {
+void TranscriptPlatform::tell_problem(std::string_view message) {
   flush_screen();
   std::string line(message);
   line += '\n';

@@ -21,20 +21,20 @@ namespace zantrix {
 class TranscriptPlatform : public SystemPlatform {
  public:
   TranscriptPlatform(int input_fd, int output_fd, int error_fd, StopSignals* signals, std::string folder = ".");
-  // Writes what is still gathered.
+  // Writes what is still gathered, then the series' last problem lines.
   ~TranscriptPlatform() override;
   TranscriptPlatform(const TranscriptPlatform&) = delete;
   TranscriptPlatform& operator=(const TranscriptPlatform&) = delete;
 
   void flush_screen() override;
-  // Written to the error output at once, after the screen printed before it.
-  void report_problem(std::string_view message) override;
   // Line ends down to row 30, "Press any key to continue", then the next key.
   [[noreturn]] void program_end() override;
 
  protected:
   void transcript_out(std::string_view bytes) override;
   std::optional<Key> next_key() override;
+  // Written to the error output at once, after the screen printed before it.
+  void tell_problem(std::string_view message) override;
 
  private:
   // The next input byte, waiting for it; nothing once the input is over or on a stop.

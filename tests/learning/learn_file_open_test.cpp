@@ -1,6 +1,7 @@
 // The computer's index and the whole reading use a learned-data file by one rule: a file
-// that is missing or cannot be used has no records, and the operator hears of an unusable
-// one once per series, in the same words.
+// that is missing or cannot be used has no records, and the operator hears of a link or an
+// unreadable file once per series, in the same words; a folder under the name is no
+// problem to tell, as a missing file is not.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -78,6 +79,8 @@ TEST(LearnFileOpen, TheIndexReadsAndReportsAFileAsTheWholeReadingDoes) {
       {"unreadable throughout", file_with(&MemoryFileStore::unreadable, 0, 8), 2},
       {"unreadable for a while", file_with(&MemoryFileStore::unreadable, 1, 5), 2},
       {"a link for one move", file_with(&MemoryFileStore::links, 2, 3), 1},
+      {"a folder throughout", file_with(&MemoryFileStore::folders, 0, 8), 0},
+      {"a folder for a while", file_with(&MemoryFileStore::folders, 1, 5), 0},
       {"missing for a while",
        [records](MemoryFileStore& store, int use) {
          if (use >= 2 && use < 6)

@@ -101,21 +101,22 @@ TEST(EndToEnd, LinksUnderTheLogsNamesAreNeverFollowed) {
   expect_files_only_in_program_folder(program);
 }
 
-// A folder under the X learned-data file's name can be neither read nor written: the game
-// plays on, the summary counts no records for it, and the error output says once that it
-// cannot be read and, for the won game it lost, that it could not be appended to.
-TEST(EndToEnd, AnUnreadableLearnedFileIsReportedAndReadsAsEmpty) {
+// A folder under the X learned-data file's name reads as a file without records, with
+// nothing told, but cannot be written: the error output tells the first won game it lost
+// in each series, and at the series' end how many more it lost.
+TEST(EndToEnd, AFolderUnderALearnedFileNameReadsAsEmptyAndItsLostWritesAreCounted) {
   Program program;
   std::filesystem::create_directory(program.program_folder.path() / "ZNTRXB7X6DATA1.TXT");
-  // Two series of one game each: X wins both.
-  const std::string game = "1\n1\n4\nX\nA1\nB1\nA2\nB2\nA3\nB3\nA4\n";
-  const RunResult run = program.run("\n" + game + "\n\n" + game + "q\nk");
+  // Two series: X wins both games of the first (O opens the second) and the one of the
+  // second.
+  const std::string x_wins = "A1\nB1\nA2\nB2\nA3\nB3\nA4\n";
+  const std::string x_wins_after_o = "B1\nA1\nB2\nA2\nG1\nA3\nG2\nA4\n";
+  const RunResult run = program.run("\n2\n1\n4\nX\n" + x_wins + x_wins_after_o + "\n\n1\n1\n4\nX\n" + x_wins + "q\nk");
   ASSERT_FALSE(run.timed_out);
   EXPECT_EQ(run.exit_code, 0);
-  const std::string cannot_read = "Cannot read ZNTRXB7X6DATA1.TXT; the game goes on as if it held no records.\n";
   const std::string lost =
       "Could not append the won game to ZNTRXB7X6DATA1.TXT; ZNTRXB7X6DATA2.TXT was left unchanged.\n";
-  EXPECT_EQ(run.errors, lost + cannot_read + lost + cannot_read);
+  EXPECT_EQ(run.errors, lost + "1 more write to ZNTRXB7X6DATA1.TXT failed in this series.\n" + lost);
   const std::vector<std::string> last = screens(run.output).back();
   ASSERT_EQ(last.size(), 30u);
   EXPECT_EQ(last[21], "          LAST MOVE = (A4X07)  LAST RESULT = (X)WIN!  LEARN(TT) = 0 ");
@@ -218,6 +219,53 @@ TEST(EndToEnd, ASecondCloseRequestEndsAWaitForAReaderThatTakesNothing) {
   ASSERT_FALSE(run.timed_out);
   EXPECT_EQ(run.exit_code, 128 + SIGINT);
   EXPECT_EQ(run.errors, "");
+}
+
+// A close signal that was ignored when the program started (nohup, a shell's background
+// job) stays ignored: the series goes on to its chosen end. Not ignored, it stops the game.
+TEST(EndToEnd, ACloseSignalIgnoredAtTheStartStaysIgnored) {
+  const std::string game = "\r\n1\n1\n4\nO\nA1\nB1\nA2\nB2\nA3\nB3\na4\n";
+  struct Case {
+    int signal_number;
+    bool ignored;
+    int exit_code;
+  };
+  const Case cases[]{{SIGHUP, true, 0}, {SIGINT, true, 0}, {SIGHUP, false, 128 + SIGHUP}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.signal_number) + (c.ignored ? " ignored" : ""));
+    Program program;
+    if (c.ignored) program.ignored_signals = {c.signal_number};
+    testing_support::Action signal{"FOR A NEW GAME OR (Q) TO QUIT! ? ", c.signal_number};
+    testing_support::Action quit;
+    quit.keys = "q\nk";
+    const RunResult run = program.run_with(game, true, {signal, quit});
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.exit_code, c.exit_code);
+    EXPECT_EQ(run.output.ends_with("\nPress any key to continue"), c.ignored);
+  }
+}
+
+// An error output that nobody reads (a pipe that filled) holds the program in its first
+// problem line, here for the game log it cannot empty: a second close request, or a
+// hang-up, ends it all the same, with the first signal's status.
+TEST(EndToEnd, ASecondCloseRequestEndsAWaitForAnErrorOutputNobodyReads) {
+  struct Case {
+    std::vector<int> signals;
+    int exit_code;
+  };
+  const Case cases[]{{{SIGTERM, SIGTERM}, 128 + SIGTERM}, {{SIGINT, SIGQUIT}, 128 + SIGINT}, {{SIGHUP}, 128 + SIGHUP}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exit_code);
+    Program program;
+    program.error_output_full = true;
+    std::filesystem::create_directory(program.program_folder.path() / "LASTGAMESSAVED.TXT");
+    std::vector<testing_support::Action> actions;
+    // The screen goes out before the problem line that then waits.
+    for (const int number : c.signals) actions.push_back({actions.empty() ? "DEFAULT 123456789 ? 1\n" : "", number});
+    const RunResult run = program.run_with("\n1\n1\n", true, actions);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.exit_code, c.exit_code);
+  }
 }
 
 TEST(EndToEnd, AVanishedReaderDoesNotKillTheProgram) {

@@ -1,7 +1,9 @@
 #include "platform/posix_file_store.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "support/temp_folder.hpp"
@@ -196,6 +199,76 @@ TEST_F(PosixFiles, AFailedAppendCutsTheFileBackToTheStartOfTheTornLine) {
     return 0;
   });
   EXPECT_EQ(code, 0);
+}
+
+// Whole lines only: every complete line one that a writer wrote, and no NUL byte
+// anywhere. A last piece without its line end is a write in progress, which readers skip.
+bool only_whole_lines(const std::string& bytes) {
+  if (bytes.find('\0') != std::string::npos) return false;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = bytes.substr(start, end + 1 - start);
+    // "<writer letter><its letter repeated>\r\n", the letter repeated as often as the
+    // line's first count says.
+    const std::size_t comma = line.find(',');
+    if (line.size() < 4 || comma == std::string::npos || line.compare(line.size() - 2, 2, "\r\n") != 0) return false;
+    const std::string body = line.substr(comma + 1, line.size() - 2 - comma - 1);
+    if (body != std::string(std::stoul(line.substr(1, comma - 1)), line[0])) return false;
+  }
+  return true;
+}
+
+// The file as it stands between two writes: the writers' own lock keeps them out while it
+// is read (a read beside a write may see the write half done).
+std::string read_between_writes(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY);
+  if (fd < 0) return {};
+  flock(fd, LOCK_SH);
+  std::string bytes;
+  char buffer[8192];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<std::size_t>(n));
+  close(fd);
+  return bytes;
+}
+
+// Two games appending to one file on a full disk (here the file size limit, so that writes
+// really come out short) and emptying it at times, as a new series does: each cut goes back
+// to the start of its own torn line, never into the other game's bytes, and never past the
+// end, which would leave NUL bytes.
+TEST_F(PosixFiles, TwoGamesSharingAFileOnAFullDiskLeaveOnlyWholeLines) {
+  const int code = in_child([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
+    pid_t writers[2];
+    for (int writer = 0; writer < 2; ++writer) {
+      writers[writer] = fork();
+      if (writers[writer] != 0) continue;
+      PosixFileStore files(folder.path().string());
+      std::mt19937 random(static_cast<unsigned>(writer) + 1);
+      const char letter = static_cast<char>('a' + writer);
+      for (int i = 0; i < 3000; ++i) {
+        // One to three lines at once, as a won game's record is appended whole.
+        std::string lines;
+        for (unsigned n = random() % 3 + 1; n > 0; --n) {
+          const std::size_t length = random() % 300;
+          lines += letter + std::to_string(length) + "," + std::string(length, letter) + "\r\n";
+        }
+        if (!files.append("SHARED.TXT", lines) && random() % 4 == 0) files.create_empty("SHARED.TXT");
+        if (!only_whole_lines(read_between_writes(folder.file("SHARED.TXT")))) _exit(1);
+      }
+      _exit(0);
+    }
+    int result = 0;
+    for (const pid_t writer : writers) {
+      int status = 0;
+      waitpid(writer, &status, 0);
+      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) result = 1;
+    }
+    return result;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(only_whole_lines(folder.read("SHARED.TXT")));
 }
 
 TEST_F(PosixFiles, AReadOnlyFolderRefusesNewFilesButStillReads) {

@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/forced_exit.hpp"
 
 namespace zantrix {
 namespace {
@@ -30,10 +38,42 @@ std::uint64_t blocked_signals(const std::string& thread_id) {
 
 bool blocks(std::uint64_t mask, int number) { return (mask >> (number - 1) & 1) != 0; }
 
+// The close signals as a program finds them when nobody ignored them: a test run as a
+// shell's background job may have inherited some ignored.
+void close_signals_default() {
+  for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) signal(number, SIG_DFL);
+}
+
+void wait_for_requests(const StopSignals& signals, int count) {
+  for (int i = 0; i < 2000 && signals.requests() < count; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+// Runs `body` in a child process, so that an exit it forces ends only the child; returns
+// how the child ended (its exit code, or 100 plus the signal that killed it), or -1 when it
+// did not end within a generous deadline.
+int child_exit(const std::function<void()>& body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    body();
+    _exit(0);
+  }
+  int status = 0;
+  for (int i = 0; i < 2000; ++i) {
+    if (waitpid(child, &status, WNOHANG) == child)
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  return -1;
+}
+
 // The watcher takes the close signals and resizes from its descriptor. Any other signal,
 // such as the stop key that ncurses handles, must find the game thread, where the handler
 // cannot run beside the game's own calls into ncurses.
 TEST(StopSignals, OnlyTheGameThreadTakesTheSignalsNobodyWatches) {
+  close_signals_default();
   const std::set<std::string> before = thread_ids();
   StopSignals signals;
   ASSERT_GE(signals.wake_fd(), 0) << "no watcher thread";
@@ -53,6 +93,96 @@ TEST(StopSignals, OnlyTheGameThreadTakesTheSignalsNobodyWatches) {
     EXPECT_TRUE(blocks(watcher, number)) << number;
     EXPECT_TRUE(sigismember(&game, number)) << number;
   }
+}
+
+// A close signal that was ignored when the program started (nohup, a background job)
+// stays ignored: neither watched nor blocked, so it never counts as a request.
+TEST(StopSignals, ASignalIgnoredAtTheStartStaysIgnored) {
+  close_signals_default();
+  signal(SIGHUP, SIG_IGN);
+  {
+    StopSignals signals;
+    sigset_t game{};
+    ASSERT_EQ(pthread_sigmask(SIG_BLOCK, nullptr, &game), 0);
+    EXPECT_FALSE(sigismember(&game, SIGHUP));
+    EXPECT_TRUE(sigismember(&game, SIGTERM));
+    kill(getpid(), SIGHUP);
+    kill(getpid(), SIGTERM);
+    wait_for_requests(signals, 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(signals.requests(), 1);
+    EXPECT_EQ(signals.first_request_signal(), SIGTERM);
+    EXPECT_FALSE(signals.hung_up());
+  }
+  struct sigaction after {};
+  sigaction(SIGHUP, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, SIG_IGN);
+  close_signals_default();
+}
+
+// Once the program asks for it, a request that must end the program (a second one, or a
+// hang-up) ends it from the watcher with the first request's status when the program did
+// not end itself within the grace; a first request alone never does, nor does a program
+// that ends itself in time.
+TEST(StopSignals, AnInsistingRequestEndsAProgramThatIsStuck) {
+  static constexpr int kNotEnded = 5;
+  struct Case {
+    const char* name;
+    std::vector<int> signals;
+    bool ends_itself;
+    int exit_code;
+  };
+  const Case cases[]{
+      {"two requests", {SIGTERM, SIGINT}, false, 128 + SIGTERM},
+      {"a hang-up", {SIGHUP}, false, 128 + SIGHUP},
+      {"one request", {SIGINT}, false, kNotEnded},
+      {"ended in time", {SIGINT, SIGINT}, true, 0},
+  };
+  for (const Case& c : cases) {
+    const int ended = child_exit([&c] {
+      close_signals_default();
+      StopSignals signals;
+      signals.exit_when_stuck(std::chrono::milliseconds(c.ends_itself ? 10000 : 50));
+      for (const int number : c.signals) {
+        const int before = signals.requests();
+        kill(getpid(), number);
+        wait_for_requests(signals, before + 1);
+      }
+      if (c.ends_itself) return;  // the watcher stops with the signals
+      // Stuck in a wait the game cannot leave, for far longer than the grace.
+      std::this_thread::sleep_for(std::chrono::seconds(2));
+      _exit(kNotEnded);
+    });
+    EXPECT_EQ(ended, c.exit_code) << c.name;
+  }
+}
+
+// A forced exit waits for the append in progress to end, and no later one begins.
+TEST(StopSignals, AForcedExitWaitsForTheAppendInProgress) {
+  int report[2];
+  ASSERT_EQ(pipe(report), 0);
+  const int ended = child_exit([&report] {
+    close(report[0]);
+    std::thread appender([&report] {
+      {
+        const AppendInProgress in_progress;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (write(report[1], "whole", 5) != 5) _exit(3);
+      }
+      // By now the exit waits for the lock, and takes it before this append.
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      const AppendInProgress next;
+      if (write(report[1], " later", 6) != 6) _exit(3);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    forced_exit(7);
+  });
+  close(report[1]);
+  char bytes[32] = {};
+  const ssize_t n = read(report[0], bytes, sizeof bytes);
+  close(report[0]);
+  EXPECT_EQ(ended, 7);
+  EXPECT_EQ(std::string(bytes, n > 0 ? static_cast<std::size_t>(n) : 0), "whole");
 }
 
 }  // namespace

@@ -10,12 +10,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/stop_signals.hpp"
+#include "support/temp_folder.hpp"
 
 namespace zantrix {
 namespace {
@@ -132,6 +134,47 @@ TEST_F(Transcript, ProblemsGoToTheErrorOutputAtOnce) {
   EXPECT_EQ(output(), "");
 }
 
+// A problem is told once per series, however often the game reports it and even after a
+// write of the file went through in between; at the series' end (the restart) and at the
+// program's end, a file whose writes failed more than once gets one line counting the
+// others.
+TEST_F(Transcript, AProblemIsToldOncePerSeriesAndFurtherFailedWritesAreCounted) {
+  testing_support::TempFolder folder;
+  const std::filesystem::path log = folder.path() / "LOG.TXT";
+  auto game = std::make_unique<TranscriptPlatform>(in_[0], out_[1], err_[1], nullptr, folder.path().string());
+  FileStore& files = game->files();
+  const std::string cannot = "Cannot write LOG.TXT; the game goes on without it.";
+  const auto fail_and_report = [&] {
+    std::filesystem::create_directory(log);  // a folder in the file's place refuses writes
+    EXPECT_FALSE(files.append("LOG.TXT", "line\r\n"));
+    game->report_problem(cannot);
+    std::filesystem::remove(log);
+  };
+
+  fail_and_report();
+  EXPECT_TRUE(files.append("LOG.TXT", "line\r\n"));
+  std::filesystem::remove(log);
+  fail_and_report();
+  fail_and_report();
+  game->report_problem("another problem");
+  EXPECT_EQ(errors(), cannot + "\nanother problem\n");
+  game->program_restart_reset();
+  EXPECT_EQ(errors(), "2 more writes to LOG.TXT failed in this series.\n");
+
+  // A new series tells the problem anew; one failure alone has no count.
+  fail_and_report();
+  fail_and_report();
+  EXPECT_FALSE(files.create_empty("OTHER.TXT/"));
+  EXPECT_EQ(errors(), cannot + "\n");
+  game->program_restart_reset();
+  EXPECT_EQ(errors(), "1 more write to LOG.TXT failed in this series.\n");
+
+  fail_and_report();
+  fail_and_report();
+  game.reset();
+  EXPECT_EQ(errors(), cannot + "\n1 more write to LOG.TXT failed in this series.\n");
+}
+
 // The screen goes to a socket that keeps every write apart, so the test sees how the
 // transcript was cut into writes, and the problems go to the same socket, as with 2>&1.
 class TranscriptWrites : public ::testing::Test {
@@ -201,6 +244,13 @@ TEST_F(TranscriptWrites, WhatWasPrintedGoesOutWholeWhereverTheGameWaitsOrEnds) {
 
 class TranscriptWithSignals : public Transcript {
  protected:
+  // Before the watcher starts: a test run as a background job may have inherited ignored
+  // close signals, which the watcher would leave ignored.
+  struct CloseSignalsDefault {
+    CloseSignalsDefault() {
+      for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) signal(number, SIG_DFL);
+    }
+  } defaults_;
   StopSignals* signals_for_test() override { return &signals; }
   void wait_for_requests(int count) {
     for (int i = 0; i < 500 && signals.requests() < count; ++i)

@@ -25,24 +25,25 @@ class StringReader : public ByteReader {
 
 FileKind MemoryFileStore::kind_of(const std::string& name) {
   if (links.count(name)) return FileKind::link;
+  if (folders.count(name)) return FileKind::other;
   return files.count(name) ? FileKind::regular : FileKind::missing;
 }
 
 bool MemoryFileStore::create_empty(const std::string& name) {
-  if (failing.count(name) || links.count(name)) return false;
+  if (failing.count(name) || links.count(name) || folders.count(name)) return false;
   files[name].clear();
   return true;
 }
 
 bool MemoryFileStore::append(const std::string& name, std::string_view bytes) {
-  if (failing.count(name) || links.count(name)) return false;
+  if (failing.count(name) || links.count(name) || folders.count(name)) return false;
   files[name].append(bytes);
   return true;
 }
 
 std::unique_ptr<ByteReader> MemoryFileStore::open_read(const std::string& name) {
   const auto it = files.find(name);
-  if (it == files.end() || unreadable.count(name) || links.count(name)) return nullptr;
+  if (it == files.end() || unreadable.count(name) || links.count(name) || folders.count(name)) return nullptr;
   return std::make_unique<StringReader>(it->second);
 }
 

@@ -10,7 +10,8 @@ namespace zantrix {
 
 // Files kept in memory, for tests and benchmarks. Names in `failing` refuse every write;
 // files named in `unreadable` exist but refuse to be opened for reading. A name in `links`
-// stands for a symbolic link, which every operation refuses and leaves as it was. A file
+// stands for a symbolic link, which every operation refuses and leaves as it was, and a name
+// in `folders` for a folder (or any other thing that is no file), refused alike. A file
 // keeps its inode while it is written or edited in `files`; replace() gives the name a new
 // file, as a rename over it would.
 class MemoryFileStore : public FileStore {
@@ -27,6 +28,7 @@ class MemoryFileStore : public FileStore {
   std::set<std::string> failing;
   std::set<std::string> unreadable;
   std::set<std::string> links;
+  std::set<std::string> folders;
 
  private:
   std::map<std::string, std::uint64_t> inodes_;

@@ -32,12 +32,13 @@ struct RunResult {
 // What a test does to the running program, in order, each once the output shows `when`
 // (at once when `when` is empty): send a signal, stop reading the screen so that the
 // program's next write to it fails, or stop reading it but keep it open, and go on once the
-// program is stuck because the pipe is full.
+// program is stuck because the pipe is full; then type `keys` on the kept-open input.
 struct Action {
   std::string when;
   int signal_number = 0;
   bool close_output = false;
   bool stall_output = false;
+  std::string keys = {};
 };
 
 // Runs the program copied into `program_folder`, started from `start_folder`, with
@@ -61,9 +62,11 @@ class Program {
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
     const std::string path = (program_folder.path() / "zantrix").string();
+    if (error_output_full) fill_pipe(err[1]);
     const pid_t child = fork();
     if (child == 0) {
       if (chdir(start_folder.path().c_str()) != 0) _exit(120);
+      for (const int number : ignored_signals) signal(number, SIG_IGN);
       if (input_closed)
         close(0);
       else
@@ -91,6 +94,11 @@ class Program {
     pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
     std::string* sinks[2] = {&result.output, &result.errors};
     int open_streams = 2;
+    if (error_output_full) {
+      // Kept open and never read.
+      fds[1].fd = -1;
+      --open_streams;
+    }
     while (open_streams > 0) {
       if (Clock::now() > deadline) {
         result.timed_out = true;
@@ -122,6 +130,9 @@ class Program {
             unread = now;
           }
         }
+        if (!action.keys.empty() &&
+            write(in[1], action.keys.data(), action.keys.size()) != static_cast<ssize_t>(action.keys.size()))
+          ADD_FAILURE() << "keys not written";
       }
       if (poll(fds, 2, 20) <= 0) continue;
       for (int i = 0; i < 2; ++i) {
@@ -140,6 +151,7 @@ class Program {
     for (const pollfd& f : fds)
       if (f.fd >= 0) close(f.fd);
     if (stalled_output >= 0) close(stalled_output);
+    if (error_output_full) close(err[0]);
     if (keep_input_open) close(in[1]);
     int status = 0;
     waitpid(child, &status, 0);
@@ -155,6 +167,24 @@ class Program {
   bool error_closed = false;
   // Given the program's process id before each action, to look at the program from outside.
   std::function<void(pid_t)> look_before_action;
+  // Signals the program starts with ignored, as nohup or a shell's background job does.
+  std::vector<int> ignored_signals;
+  // The error output is a pipe that is full before the start and that nobody reads: the
+  // program's first problem line waits for good.
+  bool error_output_full = false;
+
+ private:
+  static void fill_pipe(int fd) {
+    const int flags = fcntl(fd, F_GETFL);
+    fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+    const std::string block(4096, 'e');
+    while (write(fd, block.data(), block.size()) > 0) {
+    }
+    // A single byte more where the last block found no room.
+    while (write(fd, "e", 1) > 0) {
+    }
+    fcntl(fd, F_SETFL, flags);
+  }
 };
 
 // The screens of a transcript, split at every form feed, each as its rows.

@@ -17,7 +17,7 @@ std::unique_ptr<ByteReader> open_learn_file(Platform& platform, FileProblemRepor
   const std::string name = learn_file_of(side);
   FileStore& files = platform.files();
   const FileKind kind = files.kind_of(name);
-  if (kind == FileKind::missing) return nullptr;
+  if (kind == FileKind::missing || kind == FileKind::other) return nullptr;
   if (kind == FileKind::regular)
     if (std::unique_ptr<ByteReader> reader = files.open_read(name)) return reader;
   report_unusable_learn_file(platform, reports, name, kind);

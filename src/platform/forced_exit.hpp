@@ -1,0 +1,33 @@
+#pragma once
+
+#include <termios.h>
+
+#include <string_view>
+
+namespace zantrix {
+
+// Held by an append of a game file from its first byte written until the file is whole
+// again (written, or cut back after a short write): a forced exit waits for it, so an exit
+// from outside the game's own steps never leaves a torn line.
+class AppendInProgress {
+ public:
+  AppendInProgress();
+  ~AppendInProgress();
+  AppendInProgress(const AppendInProgress&) = delete;
+  AppendInProgress& operator=(const AppendInProgress&) = delete;
+};
+
+// What a forced exit puts back on the terminal `fd`: the modes it had before the program
+// changed them, and the bytes that end the program's use of the screen (at most 63 are
+// kept). Set by the terminal front end while it holds the terminal.
+void keep_terminal_restore(int fd, const termios& modes, std::string_view bytes);
+// The front end restored the terminal itself.
+void forget_terminal_restore();
+
+// Ends the program with `status` at once, from any thread: after the append in progress,
+// if any, with no later one begun. The terminal gets its modes back, and its closing bytes
+// only when it takes them without waiting; nothing else is written, so neither a terminal
+// that takes no output nor an error output that nobody reads can hold the exit up.
+[[noreturn]] void forced_exit(int status);
+
+}  // namespace zantrix
