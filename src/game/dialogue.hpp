@@ -26,7 +26,7 @@ void print_number(Platform& platform, std::int64_t value);
 std::string ask_text(Platform& platform, std::string_view prompt);
 std::int64_t ask_number(Platform& platform, std::string_view prompt, InputTarget target);
 
-// The status lines the turns print above the board and the summary repeats.
+// The status line a turn prints, whose last move the summary repeats.
 
 // The last move's cell, side and two-digit number, "D1X01"; "" before the first move.
 std::string last_move_text(const Board& board);

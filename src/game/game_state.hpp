@@ -56,8 +56,9 @@ inline void reset_for_new_game(Game& game) {
   game.avoid_flags = {};
 }
 
-// A restart (any answer but Q to the summary's question): every value as at program start,
-// so the problems told and the learned indexes go too and the files are read from the start.
+// A restart (any answer but Q or q to the summary's question): every value as at program
+// start, so the problems told and the learned indexes go too and the files are read from
+// the start.
 inline void reset_for_restart(Game& game) { game = Game{}; }
 
 }  // namespace zantrix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game_state.hpp"
+#include "game/step.hpp"
 #include "platform/platform.hpp"
 
 namespace zantrix {
@@ -8,11 +9,6 @@ namespace zantrix {
 // A series of games: its start asks for the number of games and the play speed, then control
 // passes from step to step until the summary at its end. main_program (main_program.hpp)
 // runs one series after another.
-
-// The steps of a series that control passes between; each returns the step that follows.
-enum class Step { game_start, first_game_menu, x_turn, o_turn, game_end, series_end };
-
-constexpr Step turn_of(Side side) { return side == Side::X ? Step::x_turn : Step::o_turn; }
 
 // Screen start-up, banner, start prompt, number of games, play speed, and the emptying of
 // both logs.

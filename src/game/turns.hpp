@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "game/game_state.hpp"
-#include "game/series.hpp"
+#include "game/step.hpp"
 #include "platform/platform.hpp"
 
 namespace zantrix {
