@@ -5,9 +5,8 @@
 #include <array>
 #include <string>
 
-#include "game/game_reset.hpp"
 #include "game/game_state.hpp"
-#include "game/play_move.hpp"
+#include "game/turns.hpp"
 #include "support/boards.hpp"
 #include "support/null_platform.hpp"
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/game_state.hpp"
-#include "game/turns.hpp"
+#include "game/series.hpp"
 #include "support/null_platform.hpp"
 
 namespace zantrix {

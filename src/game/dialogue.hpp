@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/game_state.hpp"
 #include "platform/platform.hpp"
 
 namespace zantrix {
@@ -24,5 +25,18 @@ void print_number(Platform& platform, std::int64_t value);
 // window stops the program right after the input.
 std::string ask_text(Platform& platform, std::string_view prompt);
 std::int64_t ask_number(Platform& platform, std::string_view prompt, InputTarget target);
+
+// The status line a turn prints, whose last move the summary repeats.
+
+// The last move's cell, side and two-digit number, "D1X01"; "" before the first move.
+std::string last_move_text(const Board& board);
+
+// "  LAST MOVE = (", the last move's cell, side and number, ")" on the current line.
+void print_status_prefix(const Board& board, Platform& platform);
+
+// The status line of a computer or random turn: the status prefix, `thinking`
+// (" QJCOMPAI(X) THINKING!....GMS("), the number of the game under way and the last game's
+// result.
+void print_thinking_line(const Game& game, Platform& platform, std::string_view thinking);
 
 }  // namespace zantrix

@@ -1,7 +1,7 @@
 #include "game/board_drawing.hpp"
 #include "game/dialogue.hpp"
 #include "game/random_choice.hpp"
-#include "game/turns.hpp"
+#include "game/series.hpp"
 
 namespace zantrix {
 namespace {

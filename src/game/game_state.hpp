@@ -7,6 +7,7 @@
 #include "board/cell_scores.hpp"
 #include "game/game_result.hpp"
 #include "game/game_type.hpp"
+#include "game/opening_mode.hpp"
 #include "learning/learned_index.hpp"
 #include "platform/file_problem_reports.hpp"
 
@@ -44,7 +45,20 @@ struct Game {
   PerSide<LearnedIndex> learned_indexes;
 };
 
-// A restart: every value as at program start.
-inline void clear_all_variables(Game& game) { game = Game{}; }
+// True once a move has ended the game: the turns that follow play nothing.
+inline bool game_is_over(const Game& game) { return game.result.has_value(); }
+
+// Puts every value of a game back to its start: an empty board (row 1 open), no result, no
+// avoid flags. The values of the series carry over.
+inline void reset_for_new_game(Game& game) {
+  game.board = Board{};
+  game.result.reset();
+  game.avoid_flags = {};
+}
+
+// A restart (any answer but Q or q to the summary's question): every value as at program
+// start, so the problems told and the learned indexes go too and the files are read from
+// the start.
+inline void reset_for_restart(Game& game) { game = Game{}; }
 
 }  // namespace zantrix

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "board/side.hpp"
+// The opening draw's header reaches OpeningMode through this one.
+#include "game/opening_mode.hpp"
 
 namespace zantrix {
 
@@ -29,8 +31,5 @@ constexpr PlayerKind player_of(GameType type, Side side) {
   }
   return PlayerKind::human;
 }
-
-// The list the computer draws its first move of a game from.
-enum class OpeningMode : std::uint8_t { match, risky };
 
 }  // namespace zantrix

@@ -1,31 +1,33 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/game_state.hpp"
+#include "game/step.hpp"
 #include "platform/platform.hpp"
 
 namespace zantrix {
 
-// The steps of a series that control passes between; each returns the step that follows.
-enum class Step { game_start, first_game_menu, x_turn, o_turn, game_end, series_end };
-
-constexpr Step turn_of(Side side) { return side == Side::X ? Step::x_turn : Step::o_turn; }
-
-// Runs one step of a series (not series_end) and returns the step that follows. A side's
-// turn goes to the player the game type gives it.
-Step run_step(Step step, Game& game, Platform& platform);
-
-// Game start: clear the screen and reset the game; from the second game of a series on,
-// draw the empty board and hand the first move to the side due.
-Step game_start(Game& game, Platform& platform);
-Step first_game_menu(Game& game, Platform& platform);
+// A side's turn, by the player the game type gives it. Each plays nothing and returns
+// game_end when the move before ended the game; otherwise it begins the turn, makes one
+// move and hands the next turn to the other side.
 Step human_turn(Game& game, Platform& platform, Side side);
 Step computer_turn(Game& game, Platform& platform, Side side);
 Step random_turn(Game& game, Platform& platform, Side side);
-// Counts, learns and logs the finished game; returns game_start or series_end.
-Step game_end(Game& game, Platform& platform);
 
-// The turn start test: true when the game is already over. Otherwise clears the side's
-// avoid flags for its new turn.
-bool turn_start(Game& game, Side side);
+// The start of a turn of a game that goes on: the side's avoid flags from its last turn are
+// cleared; the other side's stay for the game log.
+void begin_turn(Game& game, Side side);
+
+// Makes a move of the game: plays the side's stone on a legal cell, draws the board, writes
+// the move's line to the game log and records the result when the move ends the game. The
+// first move of a game decides who opens the next.
+void play_move(Game& game, Platform& platform, Cell cell, Side side);
+
+// The busy wait that paces the players: play_speed counting steps, really made one by one.
+// Returns where the count stopped: play_speed + 1, at least 1 and at most the largest
+// 64-bit value. A halt request (an insisting close request, a lost display) ends the
+// program during it.
+std::int64_t play_speed_delay(std::int64_t play_speed, Platform& platform);
 
 }  // namespace zantrix

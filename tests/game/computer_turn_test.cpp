@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_reset.hpp"
-#include "game/play_move.hpp"
+#include "game/game_state.hpp"
 #include "game/random_choice.hpp"
 #include "game/turns.hpp"
 #include "support/fake_platform.hpp"

@@ -11,8 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "game/game_reset.hpp"
-#include "game/play_move.hpp"
+#include "game/game_state.hpp"
 #include "game/scoring_sequence.hpp"
 #include "game/turns.hpp"
 #include "learning/learn_files.hpp"
@@ -223,7 +222,7 @@ TEST_F(LearnedIndexInGame, KeepsTheIndexAcrossMovesAndGamesUntilARestart) {
     ASSERT_TRUE(platform.store.append(kLearnFileX, won));
     EXPECT_LE(computer_move_from_the_position(), LearnedIndex::kCheckedBytes + won.size());
   }
-  clear_all_variables(game);
+  reset_for_restart(game);
   game.series.game_type = GameType::computer_vs_computer;
   EXPECT_GE(computer_move_from_the_position(), bytes.size());
 }

@@ -1,4 +1,4 @@
-#include "game/play_move.hpp"
+#include "game/turns.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/game_reset.hpp"
-#include "game/status_lines.hpp"
-#include "game/turns.hpp"
+#include "game/dialogue.hpp"
+#include "game/game_state.hpp"
 #include "support/boards.hpp"
 #include "support/fake_platform.hpp"
 

@@ -1,16 +1,13 @@
 #include "game/turns.hpp"
-#include "game/status_lines.hpp"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 
-#include "game/game_reset.hpp"
+#include "game/dialogue.hpp"
+#include "game/game_state.hpp"
 #include "game/opening_draw.hpp"
-#include "game/play_move.hpp"
-#include "game/play_speed_delay.hpp"
 #include "support/boards.hpp"
 #include "support/fake_platform.hpp"
 
@@ -89,10 +86,10 @@ TEST_F(Turns, WinIsPlayedBeforeABlockWithoutScoring) {
   for (bool flag : game.avoid_flags[Side::O]) EXPECT_FALSE(flag);
 }
 
-TEST_F(Turns, TheTurnStartClearsOnlyTheSidesAvoidFlags) {
+TEST_F(Turns, BeginningATurnClearsOnlyTheSidesAvoidFlags) {
   for (const Side side : {Side::X, Side::O}) {
     for (const Side s : {Side::X, Side::O}) game.avoid_flags[s].fill(true);
-    EXPECT_FALSE(turn_start(game, side));
+    begin_turn(game, side);
     for (bool flag : game.avoid_flags[side]) EXPECT_FALSE(flag);
     for (bool flag : game.avoid_flags[other(side)]) EXPECT_TRUE(flag);
   }
@@ -107,16 +104,6 @@ TEST_F(Turns, FinishedGameEndsAtTheNextTurnStartWithoutPrinting) {
     EXPECT_EQ(step, Step::game_end);
   EXPECT_EQ(platform.transcript, "");
   for (bool flag : game.avoid_flags[Side::X]) EXPECT_TRUE(flag);  // the log's next reader still sees them
-}
-
-TEST_F(Turns, SecondGameDispatchDrawsOnceAndHandsOverToNextFirstMover) {
-  game.series.game_type = GameType::computer_vs_computer;
-  game.series.next_first_mover = Side::O;
-  EXPECT_EQ(game_start(game, platform), Step::o_turn);
-  EXPECT_EQ(platform.transcript.substr(0, 2), "\f\f");  // game start clear, then the drawing
-  EXPECT_EQ(std::count(platform.transcript.begin(), platform.transcript.end(), '\f'), 2);
-  game.series.game_type.reset();
-  EXPECT_EQ(game_start(game, platform), Step::first_game_menu);
 }
 
 TEST_F(Turns, TurnsGoToThePlayersOfTheGameType) {
@@ -134,20 +121,6 @@ TEST_F(Turns, TurnsGoToThePlayersOfTheGameType) {
     EXPECT_EQ(player_of(c.type, Side::X), c.x) << static_cast<int>(c.type);
     EXPECT_EQ(player_of(c.type, Side::O), c.o) << static_cast<int>(c.type);
   }
-}
-
-TEST_F(Turns, GameEndCountsTheResult) {
-  game.series.games_left = 2;
-  game.result = GameResult{Side::O};
-  EXPECT_EQ(game_end(game, platform), Step::game_start);
-  EXPECT_EQ(game.series.wins[Side::O], 1);
-  EXPECT_EQ(game.series.draws, 0);
-  EXPECT_EQ(result_text(game.series.last_result), "(O)WIN!");
-  game.result = GameResult{};
-  EXPECT_EQ(game_end(game, platform), Step::series_end);
-  EXPECT_EQ(game.series.draws, 1);
-  EXPECT_EQ(result_text(game.series.last_result), "DRAW!");
-  EXPECT_EQ(game.series.games_played, 2);
 }
 
 TEST(PlaySpeedDelay, CountsEveryStep) {

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/game_reset.hpp"
 #include "game/game_state.hpp"
-#include "game/play_move.hpp"
+#include "game/turns.hpp"
 #include "logs/log_files.hpp"
 #include "support/boards.hpp"
 #include "support/fake_platform.hpp"

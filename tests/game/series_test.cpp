@@ -1,5 +1,8 @@
+#include "game/series.hpp"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -7,9 +10,6 @@
 #include <vector>
 
 #include "game/main_program.hpp"
-#include "game/series_end.hpp"
-#include "game/series_start.hpp"
-#include "game/turns.hpp"
 #include "learning/learn_files.hpp"
 #include "logs/log_writer.hpp"
 #include "support/fake_platform.hpp"
@@ -227,6 +227,41 @@ TEST(GameFlow, ComputerGamesEndWithLegalMovesInEveryType) {
     EXPECT_EQ(s.game.series.wins[Side::X] + s.game.series.wins[Side::O] + s.game.series.draws, 4);
     EXPECT_EQ(s.platform.screen.row_trimmed(30), "Press any key to continue");
   }
+}
+
+// The steps of a series taken one at a time, in a game at play speed 1.
+class SeriesSteps : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.series.play_speed = 1;
+    reset_for_new_game(game);
+  }
+  Game game;
+  FakePlatform platform;
+};
+
+TEST_F(SeriesSteps, SecondGameDispatchDrawsOnceAndHandsOverToNextFirstMover) {
+  game.series.game_type = GameType::computer_vs_computer;
+  game.series.next_first_mover = Side::O;
+  EXPECT_EQ(game_start(game, platform), Step::o_turn);
+  EXPECT_EQ(platform.transcript.substr(0, 2), "\f\f");  // game start clear, then the drawing
+  EXPECT_EQ(std::count(platform.transcript.begin(), platform.transcript.end(), '\f'), 2);
+  game.series.game_type.reset();
+  EXPECT_EQ(game_start(game, platform), Step::first_game_menu);
+}
+
+TEST_F(SeriesSteps, GameEndCountsTheResult) {
+  game.series.games_left = 2;
+  game.result = GameResult{Side::O};
+  EXPECT_EQ(game_end(game, platform), Step::game_start);
+  EXPECT_EQ(game.series.wins[Side::O], 1);
+  EXPECT_EQ(game.series.draws, 0);
+  EXPECT_EQ(result_text(game.series.last_result), "(O)WIN!");
+  game.result = GameResult{};
+  EXPECT_EQ(game_end(game, platform), Step::series_end);
+  EXPECT_EQ(game.series.draws, 1);
+  EXPECT_EQ(result_text(game.series.last_result), "DRAW!");
+  EXPECT_EQ(game.series.games_played, 2);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "game/game_reset.hpp"
+#include "game/game_state.hpp"
 
 #include <gtest/gtest.h>
 
-#include "game/play_move.hpp"
+#include "game/turns.hpp"
 #include "learning/learn_files.hpp"
 #include "learning/learned_totals.hpp"
 #include "support/boards.hpp"

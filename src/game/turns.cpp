@@ -1,0 +1,121 @@
+#include "game/turns.hpp"
+
+#include <cassert>
+#include <cctype>
+#include <limits>
+
+#include "game/board_drawing.hpp"
+#include "game/dialogue.hpp"
+#include "game/move_selection.hpp"
+#include "game/opening_draw.hpp"
+#include "game/random_choice.hpp"
+#include "game/scoring_sequence.hpp"
+#include "logs/game_log.hpp"
+#include "player/position_evaluation.hpp"
+#include "player/win_or_block.hpp"
+
+namespace zantrix {
+namespace {
+
+// Only a label with a lower-case column letter is taken in upper case ("d1" -> "D1").
+void upper_case_column(std::string& entry) {
+  if (entry.size() == 2 && entry[0] >= 'a' && entry[0] <= 'g' && entry[1] >= '1' && entry[1] <= '6')
+    entry[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(entry[0])));
+}
+
+// The computer's cell: a random opening while at most one move is made, else the cell that
+// wins or blocks, else the best scored one. None only when no column has room, which a game
+// that goes on rules out.
+std::optional<Cell> choose_cell(Game& game, Platform& platform, Side side) {
+  const Board& board = game.board;
+  if (board.move_count() <= 1) return opening_draw(board, game.series.opening_mode, platform);
+  if (const std::optional<Cell> forced = find_win_or_block(board, side)) return *forced;
+  const CellScores scores = scoring_sequence(platform, game.file_problem_reports, game.learned_indexes[side], board,
+                                             side, game.avoid_flags[side]);
+  const std::optional<Selection> selection = select_move(board, scores, platform);
+  if (!selection) return std::nullopt;
+  return selection->cell;
+}
+
+// How many counts pass between two looks at a halt request: about a millisecond of
+// counting, so a pause of any length ends promptly while the look itself costs nothing.
+constexpr std::int64_t kCountsBetweenHaltChecks = std::int64_t{1} << 20;
+
+}  // namespace
+
+Step human_turn(Game& game, Platform& platform, Side side) {
+  if (game_is_over(game)) return Step::game_end;
+  begin_turn(game, side);
+  const std::string prompt = std::string(" HUMAN(") + mark_of(side) + ") MOVE! ENTER (A-G) & (1-6) FOR YOUR MOVE ";
+  for (;;) {
+    print_status_prefix(game.board, platform);
+    std::string entry = ask_text(platform, prompt);
+    upper_case_column(entry);
+    if (const std::optional<Cell> cell = Cell::parse(entry); cell && game.board.is_legal(*cell)) {
+      play_move(game, platform, *cell, side);
+      return turn_of(other(side));
+    }
+    draw_board(game.board, platform);
+  }
+}
+
+Step computer_turn(Game& game, Platform& platform, Side side) {
+  if (game_is_over(game)) return Step::game_end;
+  begin_turn(game, side);
+  print_thinking_line(game, platform, std::string(" QJCOMPAI(") + mark_of(side) + ") THINKING!....GMS(");
+  play_speed_delay(game.series.play_speed, platform);
+
+  const std::optional<Cell> cell = choose_cell(game, platform, side);
+  assert(cell && "a game that goes on has a free cell");
+  if (!cell) return Step::game_end;
+  play_move(game, platform, *cell, side);
+  return turn_of(other(side));
+}
+
+Step random_turn(Game& game, Platform& platform, Side side) {
+  if (game_is_over(game)) return Step::game_end;
+  begin_turn(game, side);
+  print_thinking_line(game, platform, std::string(" RANDOM(") + mark_of(side) + ") THINKING!......GMS(");
+  play_speed_delay(game.series.play_speed, platform);
+  play_speed_delay(game.series.play_speed, platform);
+  // The game is not over, so some column has room and its lowest free cell can be drawn:
+  // cell number n is the cell of index n - 1.
+  for (;;) {
+    const Cell cell(random_choice(platform, kCells) - 1);
+    if (game.board.is_legal(cell)) {
+      play_move(game, platform, cell, side);
+      return turn_of(other(side));
+    }
+  }
+}
+
+void begin_turn(Game& game, Side side) { game.avoid_flags[side] = {}; }
+
+void play_move(Game& game, Platform& platform, Cell cell, Side side) {
+  Board& board = game.board;
+  board.play(cell, side);
+  draw_board(board, platform);
+  if (board.move_count() == 1) game.series.next_first_mover = other(side);
+  log_move(platform, game.file_problem_reports, game.series.games_played + 1, board,
+           position_shares(board, game.avoid_flags));
+  game.result = result_of(board);
+}
+
+std::int64_t play_speed_delay(std::int64_t play_speed, Platform& platform) {
+  // The status line the turn printed must be in sight while the count runs.
+  platform.flush_screen();
+  const std::int64_t end = play_speed;
+  std::int64_t counter = 1;
+  while (counter <= end) {
+    // The counter must never wrap, even when the end value is the largest 64-bit value.
+    if (counter == std::numeric_limits<std::int64_t>::max()) break;
+    ++counter;
+    // An empty asm that claims to change the counter keeps the compiler from folding the
+    // loop into one assignment: the pause is the counting itself.
+    asm volatile("" : "+r"(counter));
+    if ((counter & (kCountsBetweenHaltChecks - 1)) == 0 && platform.halt_requested()) platform.program_halt();
+  }
+  return counter;
+}
+
+}  // namespace zantrix
