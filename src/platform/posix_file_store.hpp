@@ -20,6 +20,7 @@ class PosixFileStore : public FileStore {
   // The reader keeps the file open until it is destroyed and reads it in large chunks.
   std::unique_ptr<ByteReader> open_read(const std::string& name) override;
   OpenedFile open_read_from(const std::string& name, std::uint64_t offset) override;
+  std::optional<FileStatus> status(const std::string& name) override;
 
  private:
   // The path of `name` in the folder, or "" when the name is not a plain file name.
