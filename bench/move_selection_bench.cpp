@@ -5,6 +5,7 @@
 // ZANTRIX_BENCH_LEARNED_FOLDER names (range 1), for example files grown by a long series.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -93,22 +94,26 @@ const std::vector<ScoredMove>* moves_for(benchmark::State& state) {
   return &from_folder;
 }
 
+// One iteration selects for every scored move in turn; the time per move is the figure.
 template <typename Select>
 void run_selections(benchmark::State& state, Select select) {
   const std::vector<ScoredMove>* moves = moves_for(state);
   if (!moves) return;
   SystemClock clock;
-  std::size_t next = 0;
   std::int64_t draws = 0;
   for (auto _ : state) {
-    const ScoredMove& move = (*moves)[next];
-    next = next + 1 == moves->size() ? 0 : next + 1;
-    const std::optional<Selection> selection = select(move.board, move.scores, clock);
-    draws += selection->draws;
-    benchmark::DoNotOptimize(selection);
+    for (const ScoredMove& move : *moves) {
+      const std::optional<Selection> selection = select(move.board, move.scores, clock);
+      draws += selection->draws;
+      benchmark::DoNotOptimize(selection);
+    }
   }
-  state.counters["draws/move"] = static_cast<double>(draws) / static_cast<double>(state.iterations());
-  state.counters["moves"] = static_cast<double>(moves->size());
+  const auto count = static_cast<double>(moves->size());
+  // Seconds per move, shown with a prefix (u for microseconds).
+  state.counters["time/move"] =
+      benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["draws/move"] = static_cast<double>(draws) / (count * static_cast<double>(state.iterations()));
+  state.counters["moves"] = count;
 }
 
 void BM_SelectionDrawByDraw(benchmark::State& state) { run_selections(state, literal_select_move); }
@@ -117,8 +122,33 @@ void BM_SelectionWithoutDraws(benchmark::State& state) {
     return select_move(board, scores, source);
   });
 }
-BENCHMARK(BM_SelectionDrawByDraw)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SelectionWithoutDraws)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The draws that the selection makes without making them: mean, median, 99th percentile
+// and maximum per scored move over one pass of all the moves.
+void BM_DrawsPerMove(benchmark::State& state) {
+  const std::vector<ScoredMove>* moves = moves_for(state);
+  if (!moves) return;
+  SystemClock clock;
+  std::vector<std::int64_t> draws;
+  for (auto _ : state) {
+    draws.clear();
+    for (const ScoredMove& move : *moves) draws.push_back(select_move(move.board, move.scores, clock)->draws);
+  }
+  std::sort(draws.begin(), draws.end());
+  double total = 0;
+  for (const std::int64_t d : draws) total += static_cast<double>(d);
+  const auto at = [&](double share) {
+    return static_cast<double>(draws[static_cast<std::size_t>(share * static_cast<double>(draws.size() - 1))]);
+  };
+  state.counters["mean"] = total / static_cast<double>(draws.size());
+  state.counters["median"] = at(0.5);
+  state.counters["p99"] = at(0.99);
+  state.counters["max"] = at(1.0);
+}
+
+BENCHMARK(BM_DrawsPerMove)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectionDrawByDraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectionWithoutDraws)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zantrix
