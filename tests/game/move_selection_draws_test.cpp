@@ -203,5 +203,19 @@ TEST(SelectionWithoutSingleDraws, MatchesAtTheEdgesOfALoweredThreshold) {
   }
 }
 
+TEST(SelectionWithoutSingleDraws, MatchesOverLongDescents) {
+  // Whole and fractional thresholds far above the best candidate: many whole cycles of
+  // draws jumped at once, and a fractional descent stepped through its roundings.
+  const double thresholds[] = {150000, 150000.5, 70000.3};
+  for (const double threshold : thresholds) {
+    CellScores scores;
+    scores.fill(-2.75);
+    scores[Cell::at(4, 1)] = -1.25;
+    for (const double timer : {100.0, 43210.5})
+      expect_same_selection(Board{}, scores, threshold, timer_from_seconds(timer), 0x5A5A5Au,
+                            "threshold " + std::to_string(threshold));
+  }
+}
+
 }  // namespace
 }  // namespace zantrix
