@@ -52,7 +52,7 @@ Side ask_first_mover(GameType type, Platform& platform) {
 }
 
 // Who moves first when no person plays: 1 for X.
-Side coin_toss(Platform& platform) { return random_choice(platform, 2) == 1 ? Side::X : Side::O; }
+Side coin_toss(RandomSource& source) { return random_choice(source, 2) == 1 ? Side::X : Side::O; }
 
 }  // namespace
 

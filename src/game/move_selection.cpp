@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <optional>
-
-#include "game/random_choice.hpp"
 
 namespace zantrix {
 namespace {
@@ -18,28 +17,6 @@ double ordered(double score) {
   if (std::isnan(score)) return std::numeric_limits<double>::lowest();
   if (std::isinf(score)) return score > 0 ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
   return score;
-}
-
-// A column holds at most one candidate, its lowest empty cell, so a pass only needs each
-// column's candidate and score; the bottom-up scan inside a column never decides anything.
-struct Candidate {
-  std::optional<Cell> cell;  // none: the column is full
-  double score = 0;
-};
-
-std::array<Candidate, kColumns> column_candidates(const Board& board, const CellScores& scores) {
-  std::array<Candidate, kColumns> candidates{};
-  for (int column = 0; column < kColumns; ++column)
-    if (const std::optional<Cell> cell = board.lowest_free(column))
-      candidates[static_cast<std::size_t>(column)] = {cell, ordered(scores[*cell])};
-  return candidates;
-}
-
-std::optional<double> best_candidate_score(const std::array<Candidate, kColumns>& candidates) {
-  std::optional<double> best;
-  for (const Candidate& c : candidates)
-    if (c.cell && (!best || c.score > *best)) best = c.score;
-  return best;
 }
 
 // When the descent to the best candidate would take more steps than kMaxThresholdSteps, or a
@@ -56,43 +33,189 @@ double skip_fruitless_descent(double threshold, double best) {
   return std::nextafter(best, -std::numeric_limits<double>::infinity());
 }
 
+// The draws behind the selection. Seeding keeps the generator's low byte and sets the rest
+// from the clock, and the next low byte depends on the low byte alone. So within one clock
+// step the column drawn is a function of the low byte, which runs through one fixed cycle
+// of all 256 values, one step per draw.
+constexpr int kCycleLength = 256;
+
+constexpr std::array<std::uint8_t, kCycleLength> low_byte_cycle() {
+  std::array<std::uint8_t, kCycleLength> cycle{};
+  std::uint32_t low = 0;
+  for (std::uint8_t& at : cycle) {
+    at = static_cast<std::uint8_t>(low);
+    low = (12820163u - 179203u * low) & 0xFFu;
+  }
+  return cycle;
+}
+constexpr std::array<std::uint8_t, kCycleLength> kLowByteAt = low_byte_cycle();
+
+constexpr std::array<std::uint8_t, kCycleLength> cycle_positions() {
+  std::array<std::uint8_t, kCycleLength> position{};
+  for (int p = 0; p < kCycleLength; ++p)
+    position[kLowByteAt[static_cast<std::size_t>(p)]] = static_cast<std::uint8_t>(p);
+  return position;
+}
+constexpr std::array<std::uint8_t, kCycleLength> kPositionOf = cycle_positions();
+
+constexpr bool visits_every_low_byte() {
+  for (int p = 0; p < kCycleLength; ++p)
+    if (kPositionOf[kLowByteAt[static_cast<std::size_t>(p)]] != p) return false;
+  return true;
+}
+static_assert(visits_every_low_byte(), "the low byte runs through all 256 values before it repeats");
+
+// The columns drawn around the cycle for one clock step, and where column A comes.
+struct CycleTable {
+  std::uint32_t high = 0;  // bits 8 to 23 of the seeded state
+  bool built = false;
+  std::array<std::uint8_t, kCycleLength> column_at{};  // 0 for A
+  std::array<std::uint8_t, kCycleLength> a_positions{};
+  int a_count = 0;
+  std::array<std::uint8_t, kCycleLength + 1> a_before{};  // column-A positions before p
+
+  void build(std::uint32_t seeded_high) {
+    high = seeded_high;
+    built = true;
+    a_count = 0;
+    for (int p = 0; p < kCycleLength; ++p) {
+      RandomGenerator generator{(high << 8) | kLowByteAt[static_cast<std::size_t>(p)]};
+      const auto column = static_cast<std::uint8_t>(generator.choose(kColumns) - 1);
+      column_at[static_cast<std::size_t>(p)] = column;
+      a_before[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(a_count);
+      if (column == 0) a_positions[static_cast<std::size_t>(a_count++)] = static_cast<std::uint8_t>(p);
+    }
+    a_before[kCycleLength] = static_cast<std::uint8_t>(a_count);
+  }
+
+  // Draws from cycle position `from` up to and including the m-th draw of column A (m >= 1).
+  std::int64_t draws_through_a(int from, std::int64_t m) const {
+    const std::int64_t index = a_before[static_cast<std::size_t>(from)] + m - 1;
+    const std::int64_t whole_cycles = index / a_count;
+    const int at = a_positions[static_cast<std::size_t>(index % a_count)];
+    return whole_cycles * kCycleLength + at - from + 1;
+  }
+};
+
+// Bits 8 to 23 that seeding from `timer` gives, whatever the low byte.
+std::uint32_t seeded_high(double timer) {
+  RandomGenerator generator{0};
+  generator.seed(timer);
+  return generator.state >> 8;
+}
+
+// The table for a clock step, built again only when the step changes.
+const CycleTable& cycle_table(std::uint32_t high) {
+  thread_local CycleTable table;
+  if (!table.built || table.high != high) table.build(high);
+  return table;
+}
+
+// How many lowerings by 1, each rounded as the double subtraction rounds, the threshold
+// takes until `best` beats it, and where it ends. Whole thresholds within 2^53 step
+// exactly; any other is lowered one step at a time (only hand-edited scores make one, and
+// the skipped descent bounds the steps).
+struct Descent {
+  std::int64_t lowerings = 0;
+  double threshold = 0;
+};
+
+Descent descent_until_beaten(double threshold, double best) {
+  if (best > threshold) return {0, threshold};
+  constexpr double kExact = 9007199254740992.0;  // 2^53
+  if (threshold == std::floor(threshold) && std::fabs(threshold) <= kExact && std::ceil(best) - 1 >= -kExact) {
+    // The whole numbers below `best`: the highest is ceil(best) - 1.
+    const double last = std::ceil(best) - 1;
+    return {static_cast<std::int64_t>(threshold) - static_cast<std::int64_t>(last), last};
+  }
+  Descent descent{0, threshold};
+  while (!(best > descent.threshold)) {
+    const double lower = descent.threshold - 1;
+    // A threshold that a step no longer lowers would hold the draws for ever; go where the
+    // skipped descent goes.
+    if (lower == descent.threshold) return {descent.lowerings, skip_fruitless_descent(lower, best)};
+    descent.threshold = lower;
+    ++descent.lowerings;
+  }
+  return descent;
+}
+
 }  // namespace
 
-std::optional<Selection> select_move(const Board& board, const CellScores& scores, Platform& platform) {
+std::optional<Cell> SelectionPasses::pass(int start, double at_threshold) const {
+  if (!(best_from[static_cast<std::size_t>(start)] > at_threshold)) return std::nullopt;
+  for (int column = start;; ++column) {
+    const Candidate& c = candidates[static_cast<std::size_t>(column)];
+    if (c.cell && c.score > at_threshold) return c.cell;
+  }
+}
+
+double starting_threshold(const CellScores& scores) {
   double threshold = 0;
   for (const double score : scores)
     if (ordered(score) > threshold) threshold = ordered(score);
-  threshold -= 1;
+  return threshold - 1;
+}
 
-  const std::array<Candidate, kColumns> candidates = column_candidates(board, scores);
-  const std::optional<double> best = best_candidate_score(candidates);
+std::optional<SelectionPasses> selection_passes(const Board& board, const CellScores& scores, double threshold) {
+  SelectionPasses passes;
+  // A column holds at most one candidate, its lowest empty cell, so a pass only needs each
+  // column's candidate and score; the bottom-up scan inside a column never decides anything.
+  std::optional<double> best;
+  for (int column = 0; column < kColumns; ++column) {
+    if (const std::optional<Cell> cell = board.lowest_free(column)) {
+      const double score = ordered(scores[*cell]);
+      passes.candidates[static_cast<std::size_t>(column)] = {cell, score};
+      if (!best || score > *best) best = score;
+    }
+  }
   // The callers only select while the game is on, so some column has room; should that ever
   // fail, no cell is chosen rather than passes run for ever.
   if (!best) return std::nullopt;
-  threshold = skip_fruitless_descent(threshold, *best);
-
-  // A pass from column `start` finds a cell exactly when the best candidate from `start`
-  // to G beats the threshold; a fruitless pass only marks its columns.
-  std::array<double, kColumns + 1> best_from{};
-  best_from[kColumns] = -std::numeric_limits<double>::infinity();
+  passes.threshold = skip_fruitless_descent(threshold, *best);
+  passes.best_from[kColumns] = -std::numeric_limits<double>::infinity();
   for (int column = kColumns - 1; column >= 0; --column) {
-    const Candidate& c = candidates[static_cast<std::size_t>(column)];
+    const SelectionPasses::Candidate& c = passes.candidates[static_cast<std::size_t>(column)];
     const double here = c.cell ? c.score : -std::numeric_limits<double>::infinity();
-    best_from[static_cast<std::size_t>(column)] = std::max(here, best_from[static_cast<std::size_t>(column) + 1]);
+    passes.best_from[static_cast<std::size_t>(column)] =
+        std::max(here, passes.best_from[static_cast<std::size_t>(column) + 1]);
   }
-  constexpr unsigned kAllColumns = (1u << kColumns) - 1;
-  unsigned scanned = 0;
+  return passes;
+}
+
+std::optional<Selection> select_move(const Board& board, const CellScores& scores, RandomSource& source) {
+  return select_move_from(board, scores, starting_threshold(scores), source);
+}
+
+std::optional<Selection> select_move_from(const Board& board, const CellScores& scores, double threshold,
+                                          RandomSource& source) {
+  const std::optional<SelectionPasses> passes = selection_passes(board, scores, threshold);
+  if (!passes) return std::nullopt;
+  const std::uint32_t high = seeded_high(source.timer_seconds());
+  const CycleTable& table = cycle_table(high);
+
+  // The threshold drops only after a fruitless pass from A, as only such a pass covers all
+  // seven columns, and A has the best candidate, so no pass finds a cell before the drop
+  // that brings the threshold below it: skip the draws up to that drop.
+  const Descent descent = descent_until_beaten(passes->threshold, passes->best_from[0]);
+  int position = kPositionOf[source.random().state & 0xFFu];
+  std::int64_t draws = 0;
+  if (descent.lowerings > 0) {
+    draws = table.draws_through_a(position, descent.lowerings);
+    position = static_cast<int>((position + draws) % kCycleLength);
+  }
+  // From there the next draw of A succeeds, so at most one gap between two draws of A is
+  // left to go one draw at a time.
   for (;;) {
-    if (scanned == kAllColumns) scanned = 0;
-    const int start = random_choice(platform, kColumns) - 1;
-    if (best_from[static_cast<std::size_t>(start)] > threshold) {
-      for (int column = start;; ++column) {
-        const Candidate& c = candidates[static_cast<std::size_t>(column)];
-        if (c.cell && c.score > threshold) return Selection{*c.cell, threshold};
-      }
+    const int start = table.column_at[static_cast<std::size_t>(position)];
+    ++draws;
+    if (const std::optional<Cell> cell = passes->pass(start, descent.threshold)) {
+      RandomGenerator& generator = source.random();
+      generator.state = (high << 8) | kLowByteAt[static_cast<std::size_t>(position)];
+      generator.next();
+      return Selection{*cell, descent.threshold, draws};
     }
-    scanned |= kAllColumns & ~((1u << start) - 1);  // columns start to G
-    if (scanned == kAllColumns) threshold -= 1;
+    position = (position + 1) % kCycleLength;
   }
 }
 

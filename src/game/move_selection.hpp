@@ -1,24 +1,59 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 
 #include "board/board.hpp"
 #include "board/cell_scores.hpp"
-#include "platform/platform.hpp"
+#include "platform/random_source.hpp"
 
 namespace zantrix {
 
-// The computer's final choice and the threshold its score passed.
+// The computer's final choice, the threshold its score passed and how many start columns
+// were drawn to find it.
 struct Selection {
   Cell cell;
   double threshold = 0;
+  std::int64_t draws = 0;
 };
 
 // Chooses the computer's cell from the side's scores: a threshold 1 below the board maximum
 // (0 when all are lower), then passes from a drawn start column to G, the threshold lowered
 // by 1 after each fruitless pass that covered all seven columns; the first legal cell
 // scoring above the threshold is chosen. None when every column is full.
-std::optional<Selection> select_move(const Board& board, const CellScores& scores, Platform& platform);
+//
+// Every draw is seeded from the clock step read once at the start, so the result is that
+// of the draws made one by one while the clock stays in that step, found without making
+// them: the generator is left as those draws would leave it.
+std::optional<Selection> select_move(const Board& board, const CellScores& scores, RandomSource& source);
+
+// The same from a given starting threshold.
+std::optional<Selection> select_move_from(const Board& board, const CellScores& scores, double threshold,
+                                          RandomSource& source);
+
+// The threshold select_move starts from.
+double starting_threshold(const CellScores& scores);
+
+// What the passes look at: each column's candidate (its lowest empty cell) with its score,
+// and the threshold after the descent that no pass could stop has been skipped.
+struct SelectionPasses {
+  struct Candidate {
+    std::optional<Cell> cell;  // none: the column is full
+    double score = 0;
+  };
+  std::array<Candidate, kColumns> candidates{};
+  // The best candidate score from each column to G; a pass from column c finds a cell
+  // exactly when best_from[c] beats the threshold.
+  std::array<double, kColumns + 1> best_from{};
+  double threshold = 0;
+
+  // The cell a pass from `start` (0 for A) chooses at `threshold`, if any.
+  std::optional<Cell> pass(int start, double at_threshold) const;
+};
+
+// None when every column is full.
+std::optional<SelectionPasses> selection_passes(const Board& board, const CellScores& scores, double threshold);
 
 // The most lowering steps the selection takes one by one; a longer descent is skipped, as
 // every pass on the way would be fruitless. Threat penalties need a few thousand steps;

@@ -6,11 +6,11 @@
 
 namespace zantrix {
 
-Cell opening_draw(const Board& board, OpeningMode mode, Platform& platform) {
+Cell opening_draw(const Board& board, OpeningMode mode, RandomSource& source) {
   const std::span<const Cell> list = mode == OpeningMode::risky ? std::span<const Cell>(kOpeningCellsRisky)
                                                                 : std::span<const Cell>(kOpeningCellsMatch);
   for (;;) {
-    const Cell cell = list[static_cast<std::size_t>(random_choice(platform, static_cast<int>(list.size())) - 1)];
+    const Cell cell = list[static_cast<std::size_t>(random_choice(source, static_cast<int>(list.size())) - 1)];
     if (board.is_legal(cell)) return cell;
   }
 }

@@ -4,7 +4,7 @@
 
 #include "board/board.hpp"
 #include "game/game_type.hpp"
-#include "platform/platform.hpp"
+#include "platform/random_source.hpp"
 
 namespace zantrix {
 
@@ -20,6 +20,6 @@ inline constexpr std::array<Cell, 14> kOpeningCellsRisky{
 
 // The computer's first move of a game: cells drawn from the opening mode's list until one
 // is legal. At most one move has been made, so half of either list always is.
-Cell opening_draw(const Board& board, OpeningMode mode, Platform& platform);
+Cell opening_draw(const Board& board, OpeningMode mode, RandomSource& source);
 
 }  // namespace zantrix

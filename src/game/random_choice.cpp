@@ -2,9 +2,9 @@
 
 namespace zantrix {
 
-std::int16_t random_choice(Platform& platform, int n) {
-  platform.random().seed(platform.timer_seconds());
-  return platform.random().choose(n);
+std::int16_t random_choice(RandomSource& source, int n) {
+  source.random().seed(source.timer_seconds());
+  return source.random().choose(n);
 }
 
 }  // namespace zantrix

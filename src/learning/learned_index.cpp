@@ -101,6 +101,18 @@ constexpr std::size_t kReadOnBuffer = 64 * 1024;
 constexpr std::uint64_t kLongReading = 8 * 1024 * 1024;
 constexpr std::size_t kLongReadingBuffer = 1024 * 1024;
 
+// The same file, as it was at the reading: every field the same, and its last write (as
+// the stamps tell it) too long before the reading to share a tick with a later write.
+bool unchanged_since(const FileStatus& read, const FileStatus& now) {
+  return now.identity == read.identity && now.modified == read.modified && now.changed == read.changed &&
+         now.modified < read.taken - read.granularity;
+}
+
+// The same file and length, a time moved: possibly bytes changed anywhere.
+bool rewritten_in_place(const FileStatus& read, const FileStatus& now) {
+  return now.identity == read.identity && (now.modified != read.modified || now.changed != read.changed);
+}
+
 }  // namespace
 
 bool LearnedIndex::refresh(FileStore& files, const std::string& name) {
@@ -109,11 +121,17 @@ bool LearnedIndex::refresh(FileStore& files, const std::string& name) {
     name_ = name;
   }
   try {
+    const std::optional<FileStatus> status = files.status(name_);
+    if (opened_ && status && read_status_) {
+      if (unchanged_since(*read_status_, *status)) return true;
+      if (rewritten_in_place(*read_status_, *status)) clear();
+    }
     ReadOn outcome = read_on(files);
     if (outcome == ReadOn::changed) {
       clear();
       outcome = read_on(files);
     }
+    if (outcome == ReadOn::done) read_status_ = status;
     return outcome == ReadOn::done;
   } catch (...) {
     clear();
@@ -205,6 +223,7 @@ void LearnedIndex::clear() {
   table_.clear();
   total_ = 0;
   tentative_.reset();
+  read_status_.reset();
 }
 
 std::size_t LearnedIndex::memory_bytes() const {

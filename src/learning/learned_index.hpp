@@ -16,14 +16,18 @@ namespace zantrix {
 // What reading a whole learned-data file gives, the scores that match a board and the
 // total of the count fields, kept up to date by reading only what was appended since.
 //
-// Every refresh opens the file, reads it from the start of the first record whose reading
-// may still change, and closes it. That record is the last one read: a record read up to
-// the end of the data (a field that appended bytes would lengthen, a CR that could become
-// CR LF, a record cut short) is only tentative, counted as it reads now and read again
-// next time. The file is read again from its start when it may have changed otherwise
-// than by growing: another file under the name, a shorter file, or other bytes in the last
-// kCheckedBytes before the end read last time. So an edit in place further back, that
-// keeps the file's length, is not seen until the index is cleared.
+// Every refresh first asks the file's status. When the file is the same one, of the same
+// size and times, and its last change lies further back than the stamps' granularity
+// before the last reading, nothing is opened or read. When only a time moved, the file is
+// read again from its start. Otherwise the refresh opens the file, reads it from the start
+// of the first record whose reading may still change, and closes it. That record is the
+// last one read: a record read up to the end of the data (a field that appended bytes
+// would lengthen, a CR that could become CR LF, a record cut short) is only tentative,
+// counted as it reads now and read again next time. The file is read again from its start
+// when it may have changed otherwise than by growing: another file under the name, a
+// shorter file, or other bytes in the last kCheckedBytes before the end read last time.
+// An edit in place that keeps every field of the status (one within a stamp's tick of a
+// reading) and lies further back than that is the only one not seen.
 class LearnedIndex {
  public:
   static constexpr std::size_t kCheckedBytes = 64 * 1024;
@@ -75,6 +79,7 @@ class LearnedIndex {
   LearnedScoreTable table_;
   std::int64_t total_ = 0;  // the counts of the records taken for good
   std::optional<Tentative> tentative_;
+  std::optional<FileStatus> read_status_;  // asked right before the last reading
 };
 
 }  // namespace zantrix

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,20 @@ struct FileIdentity {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
   std::uint64_t size = 0;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// What the system tells of a regular file without opening it. Times count nanoseconds on
+// the clock the file system stamps files from.
+struct FileStatus {
+  FileIdentity identity;  // the size now
+  std::int64_t modified = 0;
+  std::int64_t changed = 0;
+  // When the status was taken, and how coarse the stamps may be: a change within
+  // `granularity` of a stamp can leave every field as it was.
+  std::int64_t taken = 0;
+  std::int64_t granularity = 0;
+  friend bool operator==(const FileStatus&, const FileStatus&) = default;
 };
 
 // A file opened for reading part-way, with the identity of the very file opened.
@@ -67,6 +82,10 @@ class FileStore {
   // Opens an existing file as open_read does, its reader starting at byte `offset` (at the
   // end when the file is shorter).
   virtual OpenedFile open_read_from(const std::string& name, std::uint64_t offset) = 0;
+
+  // The status of the regular file under the name, asked without opening it or following
+  // a link; none when there is no such file, or the store cannot tell.
+  virtual std::optional<FileStatus> status(const std::string&) { return std::nullopt; }
 };
 
 }  // namespace zantrix

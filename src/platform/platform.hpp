@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/file_store.hpp"
-#include "platform/random_generator.hpp"
+#include "platform/random_source.hpp"
 
 namespace zantrix {
 
@@ -29,7 +29,7 @@ constexpr int exit_status_for_signal(int signal_number) { return 128 + signal_nu
 
 // The narrow interface through which the game reaches the screen, keyboard, clock,
 // random generator, files and program end. The game never touches the terminal itself.
-class Platform {
+class Platform : public RandomSource {
  public:
   virtual ~Platform() = default;
 
@@ -63,10 +63,6 @@ class Platform {
   // keyboard input is near.
   virtual bool halt_requested() { return false; }
 
-  // Seconds since midnight, in steps of 1/18.2 second.
-  virtual double timer_seconds() = 0;
-  RandomGenerator& random() { return random_; }
-
   virtual FileStore& files() = 0;
   // Tells the operator about a failure (a file that could not be written) outside the
   // 80 by 30 screen, so neither the screen layout nor any file changes.
@@ -78,9 +74,6 @@ class Platform {
   [[noreturn]] virtual void program_halt() = 0;
   // The platform's share of a restart: screen, keyboard buffer and random generator reset.
   virtual void program_restart_reset() = 0;
-
- protected:
-  RandomGenerator random_;
 };
 
 }  // namespace zantrix

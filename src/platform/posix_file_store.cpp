@@ -197,4 +197,23 @@ OpenedFile PosixFileStore::open_read_from(const std::string& name, std::uint64_t
   return opened;
 }
 
+std::optional<FileStatus> PosixFileStore::status(const std::string& name) {
+  const std::string path = path_of(name);
+  if (path.empty()) return std::nullopt;
+  timespec taken{};
+  ::clock_gettime(CLOCK_REALTIME, &taken);
+  struct stat info {};
+  if (::fstatat(AT_FDCWD, path.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  const auto nanoseconds = [](const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+  // Linux stamps files from a clock that moves a tick (at most 10 ms) at a time; a file
+  // system whose stamps are whole seconds may round to two.
+  const bool whole_seconds = info.st_mtim.tv_nsec == 0 && info.st_ctim.tv_nsec == 0;
+  return FileStatus{{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                     static_cast<std::uint64_t>(info.st_size)},
+                    nanoseconds(info.st_mtim),
+                    nanoseconds(info.st_ctim),
+                    nanoseconds(taken),
+                    whole_seconds ? std::int64_t{2'000'000'000} : std::int64_t{20'000'000}};
+}
+
 }  // namespace zantrix

@@ -24,6 +24,7 @@ class PosixFileStore : public FileStore {
   // The reader keeps the file open until it is destroyed and reads it in large chunks.
   std::unique_ptr<ByteReader> open_read(const std::string& name) override;
   OpenedFile open_read_from(const std::string& name, std::uint64_t offset) override;
+  std::optional<FileStatus> status(const std::string& name) override;
 
   // How many writes (appends and emptyings) failed since the last call, per file name, in
   // the order of each name's first failure; the count starts anew.

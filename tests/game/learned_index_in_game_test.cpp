@@ -4,11 +4,13 @@
 // file open.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/game_state.hpp"
@@ -51,12 +53,16 @@ class CountingFileStore : public FileStore {
   bool append(const std::string& name, std::string_view bytes) override { return inner_.append(name, bytes); }
   std::unique_ptr<ByteReader> open_read(const std::string& name) override { return wrap(inner_.open_read(name)); }
   OpenedFile open_read_from(const std::string& name, std::uint64_t offset) override {
+    ++opens;
     OpenedFile opened = inner_.open_read_from(name, offset);
     opened.reader = wrap(std::move(opened.reader));
     return opened;
   }
 
+  std::optional<FileStatus> status(const std::string& name) override { return inner_.status(name); }
+
   std::uint64_t bytes_read = 0;
+  int opens = 0;
 
  private:
   std::unique_ptr<ByteReader> wrap(std::unique_ptr<ByteReader> reader) {
@@ -111,6 +117,25 @@ class LearnedIndexInGame : public ::testing::Test {
     LearnedIndex fresh;
     FileProblemReports reports;
     return scoring_sequence(platform, reports, fresh, kPosition, Side::X, avoid);
+  }
+
+  // A person's edit comes later than the stamps' tick after the game's last reading.
+  void stamp_later() const {
+    std::filesystem::last_write_time(path(), std::filesystem::last_write_time(path()) + std::chrono::seconds(1));
+  }
+  void stamp_long_ago() const {
+    std::filesystem::last_write_time(path(), std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
+  }
+  // X's move from the position of a new game.
+  Cell computer_move_from_the_position() {
+    reset_for_new_game(game);
+    play_move(game, platform, cell("D1"), Side::X);
+    play_move(game, platform, cell("D2"), Side::O);
+    platform.counting.bytes_read = 0;
+    platform.counting.opens = 0;
+    computer_turn(game, platform, Side::X);
+    EXPECT_FALSE(learned_file_open());
+    return *game.board.last_move();
   }
 
   bool learned_file_open() const {
@@ -205,13 +230,7 @@ TEST_F(LearnedIndexInGame, KeepsTheIndexAcrossMovesAndGamesUntilARestart) {
   write(bytes + record(kPosition, "G1", 500));
   game.series.game_type = GameType::computer_vs_computer;
   const auto computer_move_from_the_position = [&] {
-    reset_for_new_game(game);
-    play_move(game, platform, cell("D1"), Side::X);
-    play_move(game, platform, cell("D2"), Side::O);
-    platform.counting.bytes_read = 0;
-    computer_turn(game, platform, Side::X);
-    EXPECT_EQ(game.board.last_move(), cell("G1"));  // the learned record decides
-    EXPECT_FALSE(learned_file_open());
+    EXPECT_EQ(this->computer_move_from_the_position(), cell("G1"));  // the learned record decides
     return platform.counting.bytes_read;
   };
   EXPECT_GE(computer_move_from_the_position(), bytes.size());
@@ -225,6 +244,32 @@ TEST_F(LearnedIndexInGame, KeepsTheIndexAcrossMovesAndGamesUntilARestart) {
   reset_for_restart(game);
   game.series.game_type = GameType::computer_vs_computer;
   EXPECT_GE(computer_move_from_the_position(), bytes.size());
+}
+
+// A person's edit in place that keeps the file's length is seen at the next move however
+// far before the end it lies; a file that did not change since long before the last
+// reading is not even opened.
+TEST_F(LearnedIndexInGame, AnEditInPlaceFarBeforeTheEndIsSeenAtTheNextMove) {
+  const std::string first = record(kPosition, "G1", 500);
+  const std::string edited = record(kPosition, "A1", 500);
+  ASSERT_EQ(first.size(), edited.size());
+  const std::string rest = other_games(20000);
+  ASSERT_GT(rest.size(), 2 * LearnedIndex::kCheckedBytes);
+  write(first + rest);
+  stamp_long_ago();
+  game.series.game_type = GameType::computer_vs_computer;
+  EXPECT_EQ(computer_move_from_the_position(), cell("G1"));
+  EXPECT_EQ(computer_move_from_the_position(), cell("G1"));
+  EXPECT_EQ(platform.counting.opens, 0);
+  EXPECT_EQ(platform.counting.bytes_read, 0u);
+
+  {
+    std::fstream file(path(), std::ios::in | std::ios::out | std::ios::binary);
+    file << edited;
+  }
+  stamp_later();
+  EXPECT_EQ(computer_move_from_the_position(), cell("A1"));
+  EXPECT_GE(platform.counting.bytes_read, rest.size());  // read again from its start
 }
 
 }  // namespace

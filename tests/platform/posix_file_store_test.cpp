@@ -9,8 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -80,7 +82,33 @@ TEST_F(PosixFiles, KindOfTellsWhatStandsUnderTheNameWithoutFollowingALink) {
       {"../LOG.TXT", FileKind::other},
       {"sub/LOG.TXT", FileKind::other},
   };
-  for (const auto& c : cases) EXPECT_EQ(store.kind_of(c.name), c.kind) << c.name;
+  for (const auto& c : cases) {
+    EXPECT_EQ(store.kind_of(c.name), c.kind) << c.name;
+    EXPECT_EQ(store.status(c.name).has_value(), c.kind == FileKind::regular) << c.name;
+  }
+}
+
+TEST_F(PosixFiles, StatusTellsTheFileThatAnOpenFindsAndWhenItWasWritten) {
+  folder.write("F.TXT", "abc");
+  const std::optional<FileStatus> first = store.status("F.TXT");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->identity, store.open_read_from("F.TXT", 0).identity);
+  EXPECT_LE(first->modified, first->taken + first->granularity);
+  EXPECT_GT(first->granularity, 0);
+
+  // An edit that keeps the length: only the times move.
+  folder.write("F.TXT", "xyz");
+  std::filesystem::last_write_time(folder.file("F.TXT"),
+                                   std::filesystem::last_write_time(folder.file("F.TXT")) + std::chrono::seconds(2));
+  const std::optional<FileStatus> edited = store.status("F.TXT");
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(edited->identity, first->identity);
+  EXPECT_NE(edited->modified, first->modified);
+
+  // Another file under the name.
+  folder.write("G.TXT", "abc");
+  std::filesystem::rename(folder.file("G.TXT"), folder.file("F.TXT"));
+  EXPECT_NE(store.status("F.TXT")->identity, first->identity);
 }
 
 TEST_F(PosixFiles, CreateEmptyMakesOrEmptiesTheFile) {

@@ -54,6 +54,18 @@ OpenedFile MemoryFileStore::open_read_from(const std::string& name, std::uint64_
   return {std::make_unique<StringReader>(data.substr(start)), {0, inodes_[name], data.size()}};
 }
 
+std::optional<FileStatus> MemoryFileStore::status(const std::string& name) {
+  const auto it = files.find(name);
+  if (it == files.end() || links.count(name)) return std::nullopt;
+  Stamp& stamp = stamps_[name];
+  const bool unreadable_now = unreadable.count(name) > 0;
+  if (stamp.changed == 0 || stamp.bytes != it->second || stamp.inode != inodes_[name] ||
+      stamp.unreadable != unreadable_now)
+    stamp = {it->second, inodes_[name], unreadable_now, ++changes_};
+  const FileIdentity identity{0, inodes_[name], it->second.size()};
+  return FileStatus{identity, stamp.changed, stamp.changed, ++changes_, 0};
+}
+
 void MemoryFileStore::replace(const std::string& name, std::string bytes) {
   files[name] = std::move(bytes);
   inodes_[name] = ++last_inode_;

@@ -13,7 +13,9 @@ namespace zantrix {
 // stands for a symbolic link, which every operation refuses and leaves as it was, and a name
 // in `folders` for a folder (or any other thing that is no file), refused alike. A file
 // keeps its inode while it is written or edited in `files`; replace() gives the name a new
-// file, as a rename over it would.
+// file, as a rename over it would. Its status stamps times from a change counter, which
+// moves whenever a file's bytes or readability differ from those stamped last, however they
+// were changed.
 class MemoryFileStore : public FileStore {
  public:
   FileKind kind_of(const std::string& name) override;
@@ -21,6 +23,7 @@ class MemoryFileStore : public FileStore {
   bool append(const std::string& name, std::string_view bytes) override;
   std::unique_ptr<ByteReader> open_read(const std::string& name) override;
   OpenedFile open_read_from(const std::string& name, std::uint64_t offset) override;
+  std::optional<FileStatus> status(const std::string& name) override;
 
   void replace(const std::string& name, std::string bytes);
 
@@ -33,6 +36,14 @@ class MemoryFileStore : public FileStore {
  private:
   std::map<std::string, std::uint64_t> inodes_;
   std::uint64_t last_inode_ = 0;
+  struct Stamp {
+    std::string bytes;
+    std::uint64_t inode = 0;
+    bool unreadable = false;  // a change of permissions moves the change time
+    std::int64_t changed = 0;
+  };
+  std::map<std::string, Stamp> stamps_;
+  std::int64_t changes_ = 0;
 };
 
 }  // namespace zantrix
