@@ -1,6 +1,7 @@
 #include "game/board_drawing.hpp"
 #include "game/computer_choice.hpp"
 #include "game/dialogue.hpp"
+#include "game/opening_mode.hpp"
 #include "game/series.hpp"
 
 namespace zantrix {

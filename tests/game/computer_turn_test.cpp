@@ -9,6 +9,7 @@
 
 #include "game/computer_choice.hpp"
 #include "game/game_state.hpp"
+#include "game/opening_mode.hpp"
 #include "game/turns.hpp"
 #include "support/fake_platform.hpp"
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/opening_mode.hpp"
 #include "game/turns.hpp"
 #include "learning/learn_files.hpp"
 #include "learning/learned_totals.hpp"
