@@ -10,6 +10,7 @@
 #include "learned_file_maker.hpp"
 #include "platform/posix_file_store.hpp"
 #include "support/fake_platform.hpp"
+#include "support/game_files_of.hpp"
 #include "support/whole_learned_reading.hpp"
 
 namespace zantrix {
@@ -40,7 +41,7 @@ void lookup(benchmark::State& state, bool early) {
   CellScores scores;
   for (auto _ : state) {
     scores.fill(1.0);
-    testing_support::add_learned_scores_read_whole(platform, reports, board, Side::X, scores);
+    testing_support::add_learned_scores_read_whole(game_files_of(platform, reports), board, Side::X, scores);
     benchmark::DoNotOptimize(scores);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.bytes));
@@ -53,7 +54,8 @@ void BM_LearnedTotals(benchmark::State& state) {
   const LearnedFile& file = learned_file(state);
   FolderPlatform platform(file.folder);
   FileProblemReports reports;
-  for (auto _ : state) benchmark::DoNotOptimize(testing_support::learned_total_read_whole(platform, reports, Side::X));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(testing_support::learned_total_read_whole(game_files_of(platform, reports), Side::X));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.bytes));
 }
 

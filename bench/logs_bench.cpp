@@ -5,6 +5,7 @@
 #include "player/position_evaluation.hpp"
 #include "support/boards.hpp"
 #include "support/fake_platform.hpp"
+#include "support/game_files_of.hpp"
 
 namespace zantrix {
 namespace {
@@ -30,7 +31,7 @@ void BM_LogMove(benchmark::State& state) {
   FakePlatform platform;
   for (auto _ : state) {
     platform.file_store.files.clear();
-    log_move(platform, reports, 1, board, position_shares(board, avoid));
+    log_move(game_files_of(platform, reports), 1, board, position_shares(board, avoid));
   }
 }
 BENCHMARK(BM_LogMove);

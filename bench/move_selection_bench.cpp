@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "game/game_type.hpp"
+#include "game/computer_choice.hpp"
 #include "game/move_selection.hpp"
-#include "game/opening_draw.hpp"
-#include "game/scoring_sequence.hpp"
+#include "game/opening_mode.hpp"
 #include "learning/learned_index.hpp"
 #include "platform/posix_file_store.hpp"
 #include "platform/time_of_day.hpp"
@@ -69,7 +68,8 @@ std::vector<ScoredMove> scored_moves(const std::string& folder, int games) {
       } else if (const std::optional<Cell> forced = find_win_or_block(board, side)) {
         cell = *forced;
       } else {
-        const CellScores scores = scoring_sequence(platform, reports, indexes[side], board, side, avoid[side]);
+        const CellScores scores =
+            scoring_sequence(board, avoid[side], {side, indexes[side], GameFiles(platform.files(), platform, reports)});
         moves.push_back({board, scores});
         cell = select_move(board, scores, platform)->cell;
       }

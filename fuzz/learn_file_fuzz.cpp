@@ -26,6 +26,7 @@
 #include "learning/learned_scores.hpp"
 #include "learning/learned_totals.hpp"
 #include "learning/record_sums.hpp"
+#include "support/game_files_of.hpp"
 #include "support/null_platform.hpp"
 #include "support/whole_learned_reading.hpp"
 
@@ -129,8 +130,8 @@ GameReading read_as_the_game(std::string_view data, const Board& board) {
   FileProblemReports reports;
   CellScores scores;
   scores.fill(1.0);
-  testing_support::add_learned_scores_read_whole(platform, reports, board, Side::X, scores);
-  return game_reading(testing_support::learned_total_read_whole(platform, reports, Side::X), scores);
+  testing_support::add_learned_scores_read_whole(game_files_of(platform, reports), board, Side::X, scores);
+  return game_reading(testing_support::learned_total_read_whole(game_files_of(platform, reports), Side::X), scores);
 }
 
 // The computer's index reads the first `first_part` bytes, then the whole data, as a file
@@ -144,8 +145,8 @@ bool index_agrees(std::string_view data, std::size_t first_part, const Board& bo
     platform.store.grow_to(now);
     CellScores scores;
     scores.fill(1.0);
-    add_learned_scores(platform, reports, index, board, Side::X, scores);
-    const GameReading indexed = game_reading(learned_total(platform, reports, index, Side::X), scores);
+    add_learned_scores({Side::X, index, game_files_of(platform, reports)}, board, scores);
+    const GameReading indexed = game_reading(learned_total({Side::X, index, game_files_of(platform, reports)}), scores);
     if (!(indexed == (now.size() == data.size() ? whole : read_as_the_game(now, board)))) return false;
   }
   return true;

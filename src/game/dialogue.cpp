@@ -26,26 +26,28 @@ void print_number(Platform& platform, std::int64_t value) { print_pieces(platfor
 
 namespace {
 
-std::string ask(Platform& platform, std::string_view prompt, InputTarget target) {
+std::string ask(Platform& platform, std::string_view prompt, EntryPurpose purpose) {
   platform.screen_print(prompt, false);
   platform.screen_print("? ", false);
-  std::string entry = platform.keyboard_input_line(target);
+  std::string entry = platform.read_entry(purpose);
   if (platform.stop_requested()) platform.program_halt();
   return entry;
 }
 
 }  // namespace
 
-std::string ask_text(Platform& platform, std::string_view prompt) { return ask(platform, prompt, InputTarget::text); }
+std::string ask_text(Platform& platform, std::string_view prompt) {
+  return ask(platform, prompt, EntryPurpose::answer);
+}
 
-std::int64_t ask_number(Platform& platform, std::string_view prompt, InputTarget target) {
-  const std::string entry = ask(platform, prompt, target);
+std::int64_t ask_number(Platform& platform, std::string_view prompt, EntryPurpose purpose) {
+  const std::string entry = ask(platform, prompt, purpose);
   std::int64_t value = 0;
-  // The line editor only lets a whole number of the target's range through; anything else
+  // The line editor only lets a whole number of its purpose's range through; anything else
   // (which it should never pass) reads as the empty entry.
   const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), value);
   if (error != std::errc{} || end != entry.data() + entry.size()) return 0;
-  if (target == InputTarget::int16 && (value < -32768 || value > 32767)) return 0;
+  if (purpose == EntryPurpose::menu_choice && (value < -32768 || value > 32767)) return 0;
   return value;
 }
 

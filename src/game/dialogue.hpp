@@ -21,10 +21,11 @@ void print_empty_lines(Platform& platform, int count);
 // A whole number as a piece: sign column, digits, one trailing blank.
 void print_number(Platform& platform, std::int64_t value);
 
-// A question: the prompt and "? " at the cursor without fitting, then one entry. A closed
-// window stops the program right after the input.
+// A question: the prompt and "? " at the cursor without fitting, then one entry. When the
+// session is over (the input ran out, the screen cannot be written, a close request came)
+// the program stops right after the entry.
 std::string ask_text(Platform& platform, std::string_view prompt);
-std::int64_t ask_number(Platform& platform, std::string_view prompt, InputTarget target);
+std::int64_t ask_number(Platform& platform, std::string_view prompt, EntryPurpose purpose);
 
 // The status line a turn prints, whose last move the summary repeats.
 

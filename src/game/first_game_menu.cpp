@@ -1,6 +1,7 @@
 #include "game/board_drawing.hpp"
+#include "game/computer_choice.hpp"
 #include "game/dialogue.hpp"
-#include "game/random_choice.hpp"
+#include "game/opening_mode.hpp"
 #include "game/series.hpp"
 
 namespace zantrix {
@@ -23,7 +24,7 @@ GameType ask_game_type(Platform& platform) {
     print_line(platform, {kFrameLine});
     print_empty_lines(platform, 1);
     const std::int64_t type =
-        ask_number(platform, "                          ENTER THE GAME TYPE... ", InputTarget::int16);
+        ask_number(platform, "                          ENTER THE GAME TYPE... ", EntryPurpose::menu_choice);
     if (type >= 1 && type <= 4) return static_cast<GameType>(type);
   }
 }

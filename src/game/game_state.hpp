@@ -8,8 +8,10 @@
 #include "game/game_result.hpp"
 #include "game/game_type.hpp"
 #include "game/opening_mode.hpp"
+#include "learning/learn_file_open.hpp"
 #include "learning/learned_index.hpp"
-#include "platform/file_problem_reports.hpp"
+#include "platform/game_files.hpp"
+#include "platform/platform.hpp"
 
 namespace zantrix {
 
@@ -54,6 +56,16 @@ inline void reset_for_new_game(Game& game) {
   game.board = Board{};
   game.result.reset();
   game.avoid_flags = {};
+}
+
+// The game's files through the platform, with the problems told in this series.
+inline GameFiles game_files(Game& game, Platform& platform) {
+  return GameFiles(platform.files(), platform, game.file_problem_reports);
+}
+
+// The side's learned-data file, read through the side's index.
+inline LearnedFile learned_file(Game& game, Platform& platform, Side side) {
+  return {side, game.learned_indexes[side], game_files(game, platform)};
 }
 
 // A restart (any answer but Q or q to the summary's question): every value as at program

@@ -3,8 +3,6 @@
 #include <cstdint>
 
 #include "board/side.hpp"
-// The opening draw's header reaches OpeningMode through this one.
-#include "game/opening_mode.hpp"
 
 namespace zantrix {
 

@@ -47,7 +47,7 @@ std::int64_t ask_positive(Platform& platform, const char* prompt, std::int64_t v
   for (;;) {
     platform.screen_clear();
     print_empty_lines(platform, 2);
-    std::int64_t value = ask_number(platform, prompt, InputTarget::int64);
+    std::int64_t value = ask_number(platform, prompt, EntryPurpose::count);
     if (value == 0) value = value_for_zero;
     if (value > 0) return value;
   }
@@ -87,8 +87,8 @@ void series_start(Game& game, Platform& platform) {
   ask_text(platform, " PRESS (ENTER) TO START PROGRAM! ");  // any answer starts
   game.series.games_left = ask_positive(platform, " ENTER HOW MANY GAMES TO PLAY ", 0);
   game.series.play_speed = ask_positive(platform, " ENTER THE PLAY SPEED (ENTER) = DEFAULT 123456789 ", 123456789);
-  clear_game_log(platform, game.file_problem_reports);
-  clear_board_log(platform, game.file_problem_reports);
+  clear_game_log(game_files(game, platform));
+  clear_board_log(game_files(game, platform));
 }
 
 Step run_step(Step step, Game& game, Platform& platform) {
@@ -131,20 +131,20 @@ Step game_end(Game& game, Platform& platform) {
     ++series.draws;
   }
   play_speed_delay(series.play_speed, platform);
-  if (result.winner) learn_won_game(platform, game.file_problem_reports, game.board, *result.winner);
+  if (result.winner) learn_won_game(game_files(game, platform), game.board, *result.winner);
   ++series.games_played;
-  log_final_board(platform, game.file_problem_reports, series.games_played, game.board);
-  log_game_separator(platform, game.file_problem_reports);
-  log_board_separator(platform, game.file_problem_reports);
+  const GameFiles files = game_files(game, platform);
+  log_final_board(files, series.games_played, game.board);
+  log_game_separator(files);
+  log_board_separator(files);
   return series.games_left > 0 ? Step::game_start : Step::series_end;
 }
 
 void series_end(Game& game, Platform& platform) {
   // Each file is totalled in turn from 0, so the summary shows the O file's total; the X
   // file is still read, as its problems are told here too.
-  learned_total(platform, game.file_problem_reports, game.learned_indexes[Side::X], Side::X);
-  const std::int64_t learned =
-      learned_total(platform, game.file_problem_reports, game.learned_indexes[Side::O], Side::O);
+  learned_total(learned_file(game, platform, Side::X));
+  const std::int64_t learned = learned_total(learned_file(game, platform, Side::O));
 
   const Series& series = game.series;
   const Board& board = game.board;
@@ -164,7 +164,7 @@ void series_end(Game& game, Platform& platform) {
 
   const std::string again = ask_text(platform, "          PRESS (ENTER) FOR A NEW GAME OR (Q) TO QUIT! ");
   if (again == "Q" || again == "q") platform.program_end();
-  platform.program_restart_reset();
+  platform.reset_for_restart();
   reset_for_restart(game);
 }
 

@@ -5,14 +5,10 @@
 #include <limits>
 
 #include "game/board_drawing.hpp"
+#include "game/computer_choice.hpp"
 #include "game/dialogue.hpp"
-#include "game/move_selection.hpp"
-#include "game/opening_draw.hpp"
-#include "game/random_choice.hpp"
-#include "game/scoring_sequence.hpp"
 #include "logs/game_log.hpp"
 #include "player/position_evaluation.hpp"
-#include "player/win_or_block.hpp"
 
 namespace zantrix {
 namespace {
@@ -21,20 +17,6 @@ namespace {
 void upper_case_column(std::string& entry) {
   if (entry.size() == 2 && entry[0] >= 'a' && entry[0] <= 'g' && entry[1] >= '1' && entry[1] <= '6')
     entry[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(entry[0])));
-}
-
-// The computer's cell: a random opening while at most one move is made, else the cell that
-// wins or blocks, else the best scored one. None only when no column has room, which a game
-// that goes on rules out.
-std::optional<Cell> choose_cell(Game& game, Platform& platform, Side side) {
-  const Board& board = game.board;
-  if (board.move_count() <= 1) return opening_draw(board, game.series.opening_mode, platform);
-  if (const std::optional<Cell> forced = find_win_or_block(board, side)) return *forced;
-  const CellScores scores = scoring_sequence(platform, game.file_problem_reports, game.learned_indexes[side], board,
-                                             side, game.avoid_flags[side]);
-  const std::optional<Selection> selection = select_move(board, scores, platform);
-  if (!selection) return std::nullopt;
-  return selection->cell;
 }
 
 // How many counts pass between two looks at a halt request: about a millisecond of
@@ -65,7 +47,7 @@ Step computer_turn(Game& game, Platform& platform, Side side) {
   print_thinking_line(game, platform, std::string(" QJCOMPAI(") + mark_of(side) + ") THINKING!....GMS(");
   play_speed_delay(game.series.play_speed, platform);
 
-  const std::optional<Cell> cell = choose_cell(game, platform, side);
+  const std::optional<Cell> cell = computer_cell(game, platform, side);
   assert(cell && "a game that goes on has a free cell");
   if (!cell) return Step::game_end;
   play_move(game, platform, *cell, side);
@@ -78,15 +60,9 @@ Step random_turn(Game& game, Platform& platform, Side side) {
   print_thinking_line(game, platform, std::string(" RANDOM(") + mark_of(side) + ") THINKING!......GMS(");
   play_speed_delay(game.series.play_speed, platform);
   play_speed_delay(game.series.play_speed, platform);
-  // The game is not over, so some column has room and its lowest free cell can be drawn:
-  // cell number n is the cell of index n - 1.
-  for (;;) {
-    const Cell cell(random_choice(platform, kCells) - 1);
-    if (game.board.is_legal(cell)) {
-      play_move(game, platform, cell, side);
-      return turn_of(other(side));
-    }
-  }
+  // The game is not over, so some column has room and its lowest free cell can be drawn.
+  play_move(game, platform, random_mover_cell(game.board, platform), side);
+  return turn_of(other(side));
 }
 
 void begin_turn(Game& game, Side side) { game.avoid_flags[side] = {}; }
@@ -96,8 +72,7 @@ void play_move(Game& game, Platform& platform, Cell cell, Side side) {
   board.play(cell, side);
   draw_board(board, platform);
   if (board.move_count() == 1) game.series.next_first_mover = other(side);
-  log_move(platform, game.file_problem_reports, game.series.games_played + 1, board,
-           position_shares(board, game.avoid_flags));
+  log_move(game_files(game, platform), game.series.games_played + 1, board, position_shares(board, game.avoid_flags));
   game.result = result_of(board);
 }
 

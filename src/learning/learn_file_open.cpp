@@ -4,23 +4,22 @@
 
 namespace zantrix {
 
-bool refresh_learned_index(Platform& platform, FileProblemReports& reports, Side side, LearnedIndex& index) {
-  const std::string name = learn_file_of(side);
-  FileStore& files = platform.files();
-  const FileKind kind = files.kind_of(name);
-  if (kind == FileKind::regular && index.refresh(files, name)) return true;
-  index.clear();
+bool refresh_learned_index(const LearnedFile& learned) {
+  const std::string name = learn_file_of(learned.side);
+  FileStore& store = learned.files.store();
+  const FileKind kind = store.kind_of(name);
+  if (kind == FileKind::regular && learned.index.refresh(store, name)) return true;
+  learned.index.clear();
   // A missing file and a folder, pipe or device under the name read as a file without
   // records and are no problem; only a file that is there but unreadable, and a link, are.
-  if (kind == FileKind::regular || kind == FileKind::link) report_unusable_learn_file(platform, reports, name, kind);
+  if (kind == FileKind::regular || kind == FileKind::link) report_unusable_learn_file(learned.files, name, kind);
   return false;
 }
 
-void report_unusable_learn_file(Platform& platform, FileProblemReports& reports, const std::string& name,
-                                FileKind kind) {
-  reports.report(platform, name,
-                 kind == FileKind::link ? link_problem(name)
-                                        : "Cannot read " + name + "; the game goes on as if it held no records.");
+void report_unusable_learn_file(GameFiles files, const std::string& name, FileKind kind) {
+  files.report_once(name, kind == FileKind::link
+                              ? link_problem(name)
+                              : "Cannot read " + name + "; the game goes on as if it held no records.");
 }
 
 }  // namespace zantrix

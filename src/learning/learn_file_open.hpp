@@ -4,21 +4,27 @@
 
 #include "board/side.hpp"
 #include "learning/learned_index.hpp"
-#include "platform/file_problem_reports.hpp"
-#include "platform/platform.hpp"
+#include "platform/game_files.hpp"
 
 namespace zantrix {
+
+// A side's learned-data file as the game reads it: through the game's files, into the
+// side's index, which reads on from where it stopped.
+struct LearnedFile {
+  Side side;
+  LearnedIndex& index;
+  GameFiles files;
+};
 
 // Brings the side's index up to the side's learned-data file. False when the file is
 // missing or cannot be used: the index is then cleared, as the file counts as one without
 // records. A file that is there but cannot be read (no permission) and a link, which is
 // never followed, are told to the operator once per series (see report_unusable_learn_file);
 // a missing one, and a folder, pipe or device under the name, are no problem.
-bool refresh_learned_index(Platform& platform, FileProblemReports& reports, Side side, LearnedIndex& index);
+bool refresh_learned_index(const LearnedFile& learned);
 
 // Tells, once per series, that the learned-data file `name`, of kind `kind` (a regular
 // file or a link), cannot be read, so that the game goes on as if it held no records.
-void report_unusable_learn_file(Platform& platform, FileProblemReports& reports, const std::string& name,
-                                FileKind kind);
+void report_unusable_learn_file(GameFiles files, const std::string& name, FileKind kind);
 
 }  // namespace zantrix

@@ -22,27 +22,25 @@ bool append_won_game(FileStore& files, const Board& game, Side file_side, Marks 
 
 // A link under the file's name, which no write ever follows, is told once per series; any
 // other failure at every lost game.
-void report_append_failure(Platform& platform, FileProblemReports& reports, const std::string& name,
-                           const std::string& message) {
-  if (platform.files().kind_of(name) == FileKind::link)
-    reports.report(platform, name, link_problem(name));
+void report_append_failure(GameFiles files, const std::string& name, const std::string& message) {
+  if (files.store().kind_of(name) == FileKind::link)
+    files.report_once(name, link_problem(name));
   else
-    platform.report_problem(message);
+    files.report(message);
 }
 
 }  // namespace
 
-void learn_won_game(Platform& platform, FileProblemReports& reports, const Board& game, Side winner) {
+void learn_won_game(GameFiles files, const Board& game, Side winner) {
   const auto marks_for = [winner](Side file_side) { return winner == file_side ? Marks::as_played : Marks::exchanged; };
-  if (!append_won_game(platform.files(), game, Side::X, marks_for(Side::X))) {
+  if (!append_won_game(files.store(), game, Side::X, marks_for(Side::X))) {
     report_append_failure(
-        platform, reports, kLearnFileX,
+        files, kLearnFileX,
         std::string("Could not append the won game to ") + kLearnFileX + "; " + kLearnFileO + " was left unchanged.");
     return;
   }
-  if (!append_won_game(platform.files(), game, Side::O, marks_for(Side::O)))
-    report_append_failure(platform, reports, kLearnFileO,
-                          std::string("Could not append the won game to ") + kLearnFileO + ".");
+  if (!append_won_game(files.store(), game, Side::O, marks_for(Side::O)))
+    report_append_failure(files, kLearnFileO, std::string("Could not append the won game to ") + kLearnFileO + ".");
 }
 
 }  // namespace zantrix

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "board/board.hpp"
-#include "platform/file_problem_reports.hpp"
-#include "platform/platform.hpp"
+#include "platform/game_files.hpp"
 
 namespace zantrix {
 
@@ -10,6 +9,6 @@ namespace zantrix {
 // file first, each showing the winner with the file's mark. When the first file cannot be
 // written the second is left alone; the operator hears of every such loss, but of a link
 // under a file's name once per series, and the game goes on.
-void learn_won_game(Platform& platform, FileProblemReports& reports, const Board& game, Side winner);
+void learn_won_game(GameFiles files, const Board& game, Side winner);
 
 }  // namespace zantrix

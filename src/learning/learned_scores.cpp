@@ -1,13 +1,9 @@
 #include "learning/learned_scores.hpp"
 
-#include "learning/learn_file_open.hpp"
-
 namespace zantrix {
 
-void add_learned_scores(Platform& platform, FileProblemReports& reports, LearnedIndex& index, const Board& board,
-                        Side side, CellScores& scores) {
-  if (refresh_learned_index(platform, reports, side, index))
-    index.add_scores(platform.files(), board.text().view(), scores);
+void add_learned_scores(const LearnedFile& learned, const Board& board, CellScores& scores) {
+  if (refresh_learned_index(learned)) learned.index.add_scores(learned.files.store(), board.text().view(), scores);
 }
 
 }  // namespace zantrix

@@ -2,9 +2,7 @@
 
 #include "board/board.hpp"
 #include "board/cell_scores.hpp"
-#include "learning/learned_index.hpp"
-#include "platform/file_problem_reports.hpp"
-#include "platform/platform.hpp"
+#include "learning/learn_file_open.hpp"
 
 namespace zantrix {
 
@@ -13,7 +11,6 @@ namespace zantrix {
 // add_matching_scores), through the side's index, which is refreshed first and so reads
 // only what was appended since it last read the file. A file that cannot be used counts as
 // one without records (see refresh_learned_index).
-void add_learned_scores(Platform& platform, FileProblemReports& reports, LearnedIndex& index, const Board& board,
-                        Side side, CellScores& scores);
+void add_learned_scores(const LearnedFile& learned, const Board& board, CellScores& scores);
 
 }  // namespace zantrix

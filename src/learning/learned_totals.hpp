@@ -2,16 +2,13 @@
 
 #include <cstdint>
 
-#include "board/side.hpp"
-#include "learning/learned_index.hpp"
-#include "platform/file_problem_reports.hpp"
-#include "platform/platform.hpp"
+#include "learning/learn_file_open.hpp"
 
 namespace zantrix {
 
 // The sum of the count fields of the side's learned-data file (see add_count_to_total),
 // through the side's index, which is refreshed first; 0 for a missing file or one that
 // cannot be used (see refresh_learned_index).
-std::int64_t learned_total(Platform& platform, FileProblemReports& reports, LearnedIndex& index, Side side);
+std::int64_t learned_total(const LearnedFile& learned);
 
 }  // namespace zantrix

@@ -27,9 +27,8 @@ std::string move_log_line(std::int64_t game_number, const Board& board, const Pe
   return line;
 }
 
-void log_move(Platform& platform, FileProblemReports& reports, std::int64_t game_number, const Board& board,
-              const PerSide<double>& shares) {
-  append_to_log(platform, reports, LogFile::game_log, move_log_line(game_number, board, shares));
+void log_move(GameFiles files, std::int64_t game_number, const Board& board, const PerSide<double>& shares) {
+  append_to_log(files, LogFile::game_log, move_log_line(game_number, board, shares));
 }
 
 }  // namespace zantrix

@@ -5,7 +5,6 @@
 
 #include "board/board.hpp"
 #include "logs/log_writer.hpp"
-#include "platform/platform.hpp"
 
 namespace zantrix {
 
@@ -16,7 +15,6 @@ namespace zantrix {
 std::string move_log_line(std::int64_t game_number, const Board& board, const PerSide<double>& shares);
 
 // Appends that line to the game log.
-void log_move(Platform& platform, FileProblemReports& reports, std::int64_t game_number, const Board& board,
-              const PerSide<double>& shares);
+void log_move(GameFiles files, std::int64_t game_number, const Board& board, const PerSide<double>& shares);
 
 }  // namespace zantrix

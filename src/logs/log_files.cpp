@@ -30,24 +30,16 @@ std::string board_log_entry(std::int64_t games_played, const Board& board) {
 
 }  // namespace
 
-void clear_game_log(Platform& platform, FileProblemReports& reports) {
-  empty_log(platform, reports, LogFile::game_log);
+void clear_game_log(GameFiles files) { empty_log(files, LogFile::game_log); }
+
+void clear_board_log(GameFiles files) { empty_log(files, LogFile::board_log); }
+
+void log_final_board(GameFiles files, std::int64_t games_played, const Board& board) {
+  append_to_log(files, LogFile::board_log, board_log_entry(games_played, board));
 }
 
-void clear_board_log(Platform& platform, FileProblemReports& reports) {
-  empty_log(platform, reports, LogFile::board_log);
-}
+void log_game_separator(GameFiles files) { append_to_log(files, LogFile::game_log, separator_line(105)); }
 
-void log_final_board(Platform& platform, FileProblemReports& reports, std::int64_t games_played, const Board& board) {
-  append_to_log(platform, reports, LogFile::board_log, board_log_entry(games_played, board));
-}
-
-void log_game_separator(Platform& platform, FileProblemReports& reports) {
-  append_to_log(platform, reports, LogFile::game_log, separator_line(105));
-}
-
-void log_board_separator(Platform& platform, FileProblemReports& reports) {
-  append_to_log(platform, reports, LogFile::board_log, separator_line(67));
-}
+void log_board_separator(GameFiles files) { append_to_log(files, LogFile::board_log, separator_line(67)); }
 
 }  // namespace zantrix

@@ -2,8 +2,7 @@
 
 #include <string_view>
 
-#include "platform/file_problem_reports.hpp"
-#include "platform/platform.hpp"
+#include "platform/game_files.hpp"
 
 namespace zantrix {
 
@@ -17,7 +16,7 @@ enum class LogFile { game_log, board_log };
 // written loses the entry and the game goes on; the operator hears of it once per series
 // (again only after a write to that log has worked in between), and of a link under the
 // log's name as such. The learned-data files are never touched.
-void empty_log(Platform& platform, FileProblemReports& reports, LogFile log);
-void append_to_log(Platform& platform, FileProblemReports& reports, LogFile log, std::string_view entry);
+void empty_log(GameFiles files, LogFile log);
+void append_to_log(GameFiles files, LogFile log, std::string_view entry);
 
 }  // namespace zantrix

@@ -182,9 +182,9 @@ std::optional<Key> CursesPlatform::next_key() {
   }
 }
 
-std::string CursesPlatform::keyboard_input_line(InputTarget target) {
+std::string CursesPlatform::read_entry(EntryPurpose purpose) {
   curs_set(1);
-  std::string entry = SystemPlatform::keyboard_input_line(target);
+  std::string entry = SystemPlatform::read_entry(purpose);
   curs_set(0);
   return entry;
 }
@@ -198,8 +198,8 @@ void CursesPlatform::program_end() {
   throw ProgramExit{kExitChosenEnd};
 }
 
-void CursesPlatform::program_restart_reset() {
-  SystemPlatform::program_restart_reset();
+void CursesPlatform::reset_for_restart() {
+  SystemPlatform::reset_for_restart();
   flushinp();
   keys_.pause();
 }

@@ -30,12 +30,12 @@ class CursesPlatform : public SystemPlatform {
   CursesPlatform& operator=(const CursesPlatform&) = delete;
 
   // Shows the cursor while the entry is read.
-  std::string keyboard_input_line(InputTarget target) override;
+  std::string read_entry(EntryPurpose purpose) override;
   // Discards the keys typed so far, shows "Press any key to continue" and waits for a
   // new key.
   [[noreturn]] void program_end() override;
   // Also empties the keyboard buffer.
-  void program_restart_reset() override;
+  void reset_for_restart() override;
 
  protected:
   void transcript_out(std::string_view) override {}
@@ -50,7 +50,7 @@ class CursesPlatform : public SystemPlatform {
   void follow_resize();
   // The terminal hung up or stopped giving keys: nobody can see or answer the game.
   void terminal_gone();
-  // The next key code of the terminal, waiting for it; -1 once the window is closed.
+  // The next key code of the terminal, waiting for it; -1 once the session is over.
   int next_key_code();
 
   ::screen* terminal_;

@@ -40,8 +40,8 @@ void GridPlatform::screen_tab_to(int column) {
   screen_print(std::string(static_cast<std::size_t>(stop - screen.column()), ' '), false);
 }
 
-std::string GridPlatform::keyboard_input_line(InputTarget target) {
-  LineEditor editor(target);
+std::string GridPlatform::read_entry(EntryPurpose purpose) {
+  LineEditor editor(purpose);
   while (!editor.finished()) {
     if (stop_requested()) return {};
     const std::optional<Key> key = next_key();

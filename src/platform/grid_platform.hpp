@@ -21,7 +21,7 @@ class GridPlatform : public Platform {
   void screen_print(std::string_view text, bool end_line) override;
   void screen_fit_line(std::size_t length) override;
   void screen_tab_to(int column) override;
-  std::string keyboard_input_line(InputTarget target) override;
+  std::string read_entry(EntryPurpose purpose) override;
 
  protected:
   // What the screen shows now: the front ends draw it.
@@ -31,7 +31,7 @@ class GridPlatform : public Platform {
   virtual void transcript_out(std::string_view bytes) = 0;
   // Called after every change of the grid, for front ends that draw it.
   virtual void screen_changed() {}
-  // The next key of the keyboard; nothing once the window is closed or the input is over.
+  // The next key of the keyboard; nothing once the session is over or the input ran out.
   virtual std::optional<Key> next_key() { return std::nullopt; }
   // True: every key is echoed into the grid as it is taken (a terminal). False: the entry
   // is printed when Enter ends it, as one piece of the transcript.
@@ -39,7 +39,7 @@ class GridPlatform : public Platform {
 
   // Line ends down to the bottom row, then "Press any key to continue" at its start.
   void show_end_prompt();
-  // The rest of keyboard_input_line once the entry has been edited: the echo and result.
+  // The rest of read_entry once the entry has been edited: the echo and result.
   std::string finish_entry(const LineEditor& editor);
 
  private:

@@ -12,8 +12,8 @@ bool printable(char c) { return c >= ' ' && c <= '~'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // A number entry may be unfinished ("" or a lone "-"), but what is there must already be
-// a whole number in the target's range without a leading zero before further digits.
-bool number_usable(std::string_view entry, InputTarget target) {
+// a whole number in the range of its purpose without a leading zero before further digits.
+bool number_usable(std::string_view entry, EntryPurpose purpose) {
   std::string_view digits = entry;
   if (!digits.empty() && digits.front() == '-') digits.remove_prefix(1);
   if (digits.empty()) return true;
@@ -23,7 +23,7 @@ bool number_usable(std::string_view entry, InputTarget target) {
   long long value = 0;
   const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), value);
   if (error != std::errc{} || end != entry.data() + entry.size()) return false;
-  if (target == InputTarget::int16)
+  if (purpose == EntryPurpose::menu_choice)
     return value >= std::numeric_limits<std::int16_t>::min() && value <= std::numeric_limits<std::int16_t>::max();
   return true;
 }
@@ -44,8 +44,8 @@ Key key_from_byte(char byte) {
   return Key::character(byte);
 }
 
-bool entry_usable(std::string_view entry, InputTarget target) {
-  return target == InputTarget::text ? text_usable(entry) : number_usable(entry, target);
+bool entry_usable(std::string_view entry, EntryPurpose purpose) {
+  return purpose == EntryPurpose::answer ? text_usable(entry) : number_usable(entry, purpose);
 }
 
 KeyEffect LineEditor::press(Key key) {
@@ -63,7 +63,7 @@ KeyEffect LineEditor::press(Key key) {
   }
   if (!printable(key.ch) || entry_.size() >= kMaxEntry) return KeyEffect::refused;
   entry_.push_back(key.ch);
-  if (!entry_usable(entry_, target_)) {
+  if (!entry_usable(entry_, purpose_)) {
     entry_.pop_back();
     return KeyEffect::refused;
   }
@@ -71,14 +71,14 @@ KeyEffect LineEditor::press(Key key) {
 }
 
 std::string LineEditor::result() const {
-  if (target_ != InputTarget::text) return entry_ == "-" ? std::string{} : entry_;
+  if (purpose_ != EntryPurpose::answer) return entry_ == "-" ? std::string{} : entry_;
   if (entry_.empty() || entry_.front() != '"') return entry_;
   const auto closing = entry_.find('"', 1);
   return entry_.substr(1, closing == std::string::npos ? std::string::npos : closing - 1);
 }
 
-LineEditor edit_keys(InputTarget target, std::string_view keys) {
-  LineEditor editor(target);
+LineEditor edit_keys(EntryPurpose purpose, std::string_view keys) {
+  LineEditor editor(purpose);
   for (char byte : keys)
     if (editor.press(key_from_byte(byte)) == KeyEffect::finished) return editor;
   editor.press(Key::enter());

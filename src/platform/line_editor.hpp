@@ -26,36 +26,36 @@ Key key_from_byte(char byte);
 // What one key did to the entry, so a front end can echo exactly that.
 enum class KeyEffect { refused, added, removed, finished };
 
-// The editing rules of keyboard_input_line, free of any device: printable keys are added
+// The editing rules of read_entry, free of any device: printable keys are added
 // (at most kMaxEntry characters), Backspace removes the last one, Enter ends the entry.
 // After every key the whole entry is tested again, and a key that would make it unusable
-// for the target is refused without a message.
+// for its purpose is refused without a message.
 class LineEditor {
  public:
   static constexpr std::size_t kMaxEntry = 255;
 
-  explicit LineEditor(InputTarget target) : target_(target) {}
+  explicit LineEditor(EntryPurpose purpose) : purpose_(purpose) {}
 
   KeyEffect press(Key key);
 
   // The entry as typed, quotes included: what the screen line shows.
   const std::string& entry() const { return entry_; }
   bool finished() const { return finished_; }
-  // What the game receives (see Platform::keyboard_input_line).
+  // What the game receives (see Platform::read_entry).
   std::string result() const;
 
  private:
-  InputTarget target_;
+  EntryPurpose purpose_;
   std::string entry_;
   bool finished_ = false;
 };
 
-// Whether `entry` is usable, as typed so far, for `target`.
-bool entry_usable(std::string_view entry, InputTarget target);
+// Whether `entry` is usable, as typed so far, for `purpose`.
+bool entry_usable(std::string_view entry, EntryPurpose purpose);
 
 // Runs `keys` (byte-coded as in key_from_byte) through a fresh editor. Keys after the
 // first Enter are ignored; when no Enter comes the entry is ended as if Enter followed.
 // The returned editor holds the entry and the result.
-LineEditor edit_keys(InputTarget target, std::string_view keys);
+LineEditor edit_keys(EntryPurpose purpose, std::string_view keys);
 
 }  // namespace zantrix

@@ -6,30 +6,33 @@
 #include <string_view>
 
 #include "platform/file_store.hpp"
+#include "platform/problem_reporter.hpp"
 #include "platform/random_source.hpp"
 
 namespace zantrix {
 
-// What an entry of keyboard_input_line is for; the line editor refuses keys that would
-// make the entry unusable for it.
-enum class InputTarget { text, int16, int64 };
+// What an entry of read_entry is for: a typed answer (a move, Enter alone, a letter), a
+// choice from a numbered menu (a whole number of 16 bits) or a count (a whole number of 64
+// bits). The line editor refuses keys that would make the entry unusable for it.
+enum class EntryPurpose { answer, menu_choice, count };
 
 // Thrown by program_end and program_halt: the program ends once it reaches main().
 struct ProgramExit {
   int exit_code = 0;
 };
 
-// The exit statuses: the end the player chose, a halt because the window closed without a
+// The exit statuses: the end the player chose, a halt because the session ended without a
 // signal (the input ran out, or the screen could not be written), and a halt by a close
 // signal or a lost display, reported as a shell reports a program that the signal ended
 // (128 plus its number; a lost output pipe counts as SIGPIPE).
 inline constexpr int kExitChosenEnd = 0;
-inline constexpr int kExitWindowClosed = 1;
+inline constexpr int kExitSessionOver = 1;
 constexpr int exit_status_for_signal(int signal_number) { return 128 + signal_number; }
 
 // The narrow interface through which the game reaches the screen, keyboard, clock,
-// random generator, files and program end. The game never touches the terminal itself.
-class Platform : public RandomSource {
+// random generator, files, problem reports and program end. The game never touches the
+// terminal itself.
+class Platform : public RandomSource, public ProblemReporter {
  public:
   virtual ~Platform() = default;
 
@@ -48,14 +51,13 @@ class Platform : public RandomSource {
   // before every key it reads and at the program's end).
   virtual void flush_screen() {}
 
-  // Reads one entry (the caller has printed the prompt and "? "). For number targets the
-  // returned text is a valid whole number of the target's range, or "" for an entry
-  // without digits (empty or a lone "-"), which counts as 0. For text targets the quotes
-  // of a quoted entry are already removed. Returns "" at once when the window is closed.
-  virtual std::string keyboard_input_line(InputTarget target) = 0;
-  // True once the window was closed (end of input, hang-up, interrupt, terminate, or the
-  // output gone). The game tests it after every keyboard input and then calls
-  // program_halt.
+  // Reads one entry (the caller has printed the prompt and "? "). For a menu choice or a
+  // count the returned text is a valid whole number of its range, or "" for an entry
+  // without digits (empty or a lone "-"), which counts as 0. For an answer the quotes
+  // of a quoted entry are already removed. Returns "" at once when the session is over.
+  virtual std::string read_entry(EntryPurpose purpose) = 0;
+  // True once the session is over (end of input, hang-up, interrupt, terminate, or the
+  // output gone). The game tests it after every entry and then calls program_halt.
   virtual bool stop_requested() = 0;
   // True once a second interrupt or terminate request came (the operator insists) or the
   // display was lost (a hang-up, a screen that nobody reads any more): the game calls
@@ -64,16 +66,13 @@ class Platform : public RandomSource {
   virtual bool halt_requested() { return false; }
 
   virtual FileStore& files() = 0;
-  // Tells the operator about a failure (a file that could not be written) outside the
-  // 80 by 30 screen, so neither the screen layout nor any file changes.
-  virtual void report_problem(std::string_view message) = 0;
 
   // "Press any key to continue" on the bottom row, a wait for a new key, then the end.
   [[noreturn]] virtual void program_end() = 0;
-  // The stop after the window was closed.
+  // The stop once the session is over.
   [[noreturn]] virtual void program_halt() = 0;
   // The platform's share of a restart: screen, keyboard buffer and random generator reset.
-  virtual void program_restart_reset() = 0;
+  virtual void reset_for_restart() = 0;
 };
 
 }  // namespace zantrix

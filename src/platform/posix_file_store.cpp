@@ -24,8 +24,7 @@ namespace {
 // pipe of that name would otherwise block it) and never empties: the caller cuts the file
 // only once it is known to be a regular file. With `create` a missing file is made, as a
 // new file only; when another process makes it first, that one is opened as existing.
-int open_regular(const std::string& path, int flags, bool create, off_t* size = nullptr,
-                 FileIdentity* identity = nullptr) {
+int open_regular(const std::string& path, int flags, bool create, FileIdentity* identity = nullptr) {
   if (path.empty()) return -1;
   flags |= O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
   int fd = ::open(path.c_str(), flags);
@@ -40,7 +39,6 @@ int open_regular(const std::string& path, int flags, bool create, off_t* size = 
     return -1;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  if (size) *size = info.st_size;
   if (identity)
     *identity = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
                  static_cast<std::uint64_t>(info.st_size)};
@@ -183,7 +181,7 @@ std::unique_ptr<ByteReader> PosixFileStore::open_read(const std::string& name) {
 
 OpenedFile PosixFileStore::open_read_from(const std::string& name, std::uint64_t offset) {
   OpenedFile opened;
-  const int fd = open_regular(path_of(name), O_RDONLY, false, nullptr, &opened.identity);
+  const int fd = open_regular(path_of(name), O_RDONLY, false, &opened.identity);
   if (fd < 0) return opened;
   // An offset past the end reads nothing; one beyond off_t is past every end.
   const off_t start = offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())

@@ -9,7 +9,7 @@
 
 namespace zantrix {
 
-// Receives the signals that close the window (interrupt, terminate, hang-up, quit) and
+// Receives the signals that end the session (interrupt, terminate, hang-up, quit) and
 // terminal resizes on a watcher thread of its own, instead of letting them interrupt the
 // game: the game sees them only where it polls, so no signal ever stops it inside a file
 // write. While it lives, output to a vanished reader (SIGPIPE) and a file past the size
@@ -24,7 +24,7 @@ class StopSignals {
   StopSignals(const StopSignals&) = delete;
   StopSignals& operator=(const StopSignals&) = delete;
 
-  // How many close requests came so far: the first closes the window, a second one insists.
+  // How many close requests came so far: the first ends the session, a second one insists.
   int requests() const { return requests_.load(); }
   // The signal of the first close request, 0 before it came.
   int first_request_signal() const { return first_request_signal_.load(); }

@@ -33,7 +33,7 @@ void SystemPlatform::look_for_close_requests() {
 
 bool SystemPlatform::stop_requested() {
   look_for_close_requests();
-  return closed_status_ != 0 || (signals_ && signals_->requests() > 0);
+  return session_end_status_ != 0 || (signals_ && signals_->requests() > 0);
 }
 
 bool SystemPlatform::halt_requested() {
@@ -48,8 +48,8 @@ int SystemPlatform::status_unless_signalled(int exit_status) const {
   return signal_number != 0 ? exit_status_for_signal(signal_number) : exit_status;
 }
 
-void SystemPlatform::close_window(int exit_status) {
-  if (closed_status_ == 0) closed_status_ = status_unless_signalled(exit_status);
+void SystemPlatform::end_session(int exit_status) {
+  if (session_end_status_ == 0) session_end_status_ = status_unless_signalled(exit_status);
 }
 
 void SystemPlatform::screen_write_failed(int error) {
@@ -58,16 +58,16 @@ void SystemPlatform::screen_write_failed(int error) {
   else if (error == EIO)
     display_lost(exit_status_for_signal(SIGHUP));
   else  // a full disk or the like: the game goes on to its next question, as before
-    close_window(kExitWindowClosed);
+    end_session(kExitSessionOver);
 }
 
 void SystemPlatform::display_lost(int exit_status) {
   display_lost_ = true;
-  close_window(exit_status);
+  end_session(exit_status);
 }
 
 int SystemPlatform::halt_status() const {
-  return closed_status_ != 0 ? closed_status_ : status_unless_signalled(kExitWindowClosed);
+  return session_end_status_ != 0 ? session_end_status_ : status_unless_signalled(kExitSessionOver);
 }
 
 void SystemPlatform::program_halt() {
@@ -93,7 +93,7 @@ void SystemPlatform::close_problem_account() {
   told_.clear();
 }
 
-void SystemPlatform::program_restart_reset() {
+void SystemPlatform::reset_for_restart() {
   close_problem_account();
   random_ = RandomGenerator{};
   screen_clear();

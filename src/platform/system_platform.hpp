@@ -17,7 +17,7 @@ class StopSignals;
 // the close requests (signals, and whatever the front end finds closed itself).
 class SystemPlatform : public GridPlatform {
  public:
-  // `signals` may be null: then only the front end's own findings close the window.
+  // `signals` may be null: then only the front end's own findings end the session.
   explicit SystemPlatform(StopSignals* signals, std::string folder = ".");
 
   // Shows what was printed, then pauses.
@@ -29,7 +29,7 @@ class SystemPlatform : public GridPlatform {
   // Shows what was printed, then stops.
   [[noreturn]] void program_halt() override;
   // Also closes the series' account of failed writes (see report_problem).
-  void program_restart_reset() override;
+  void reset_for_restart() override;
   // A problem is told once per series: the same line again is not told, however often the
   // game reports it (every lost game, or again after a write that went through). At the
   // series' end, and at the program's, a file whose writes failed more than once gets one
@@ -37,15 +37,15 @@ class SystemPlatform : public GridPlatform {
   void report_problem(std::string_view message) final;
 
  protected:
-  // Marks the window as closed: the input is over or the screen cannot be written.
+  // Marks the session as over: the input ran out or the screen cannot be written.
   // `exit_status` is what a halt then ends the program with, unless a close signal came
   // first; only the first closing counts.
-  void close_window(int exit_status);
-  // The exit status of a halt: that of whatever closed the window first.
+  void end_session(int exit_status);
+  // The exit status of a halt: that of whatever ended the session first.
   int halt_status() const;
   // The screen could not be written; `error` as write_all returns it. A vanished reader
   // (EPIPE) or a terminal that is gone (EIO) loses the display, exiting as SIGPIPE or a
-  // hang-up would; any other refusal only closes the window.
+  // hang-up would; any other refusal only ends the session.
   void screen_write_failed(int error);
   // Nobody can see the screen or answer it any more: the game halts at its next point
   // between steps instead of playing on to its next question.
@@ -74,8 +74,8 @@ class SystemPlatform : public GridPlatform {
   int close_requests_seen_ = 0;
   PosixFileStore files_;
   TimeOfDay time_of_day_;
-  // 0 while the front end found nothing closed.
-  int closed_status_ = 0;
+  // 0 while the front end found the session going on.
+  int session_end_status_ = 0;
   bool display_lost_ = false;
   // The problem lines told in this series.
   std::set<std::string, std::less<>> told_;

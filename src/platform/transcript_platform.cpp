@@ -66,7 +66,7 @@ std::optional<char> TranscriptPlatform::next_byte() {
         take_wake();
         continue;
       case InputWait::closed:
-        close_window(kExitWindowClosed);
+        end_session(kExitSessionOver);
         return std::nullopt;
       case InputWait::readable:
         break;
@@ -74,7 +74,7 @@ std::optional<char> TranscriptPlatform::next_byte() {
     const ssize_t n = ::read(input_fd_, input_.data(), input_.size());
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (n <= 0) {
-      close_window(kExitWindowClosed);
+      end_session(kExitSessionOver);
       return std::nullopt;
     }
     input_position_ = 0;

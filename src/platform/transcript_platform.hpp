@@ -13,7 +13,7 @@ namespace zantrix {
 // byte of input is a key (CR LF counts as one Enter), and the output is the transcript
 // encoding of the screen (see GridPlatform), with each accepted entry written when Enter
 // ends it. Typed-ahead input is never discarded. The end of the input, a close signal or
-// output that can no longer be written count as the window being closed.
+// output that can no longer be written end the session.
 // The transcript is gathered and written in large pieces: a write per printed piece cost
 // more than the game itself through a pipe. What was printed goes out whole before every
 // key is read, before every pause, when a close request is seen and at the end, so a

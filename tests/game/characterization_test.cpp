@@ -51,7 +51,7 @@ struct SessionResult {
   int restarts = 0;
   std::optional<int> exit_code;  // none when the program returned, which it must not
   std::size_t entries_left = 0;
-  bool window_closed = false;
+  bool script_ran_out = false;
 };
 
 std::string read_file(const std::filesystem::path& path) {
@@ -81,7 +81,7 @@ SessionResult run_session(const Session& session) {
   result.problems = platform.problems;
   result.restarts = platform.restarts;
   result.entries_left = platform.entries.size();
-  result.window_closed = platform.stopped;
+  result.script_ran_out = platform.stopped;
   return result;
 }
 
@@ -131,7 +131,8 @@ std::string expectation(const Session& session, const SessionResult& result) {
   } else {
     out << "main_program returned\n";
   }
-  out << "window closed (script ran out): " << (result.window_closed ? "yes" : "no") << "\n";
+  // The label, like the sessions' descriptions, is written as the recordings hold it.
+  out << "window closed (script ran out): " << (result.script_ran_out ? "yes" : "no") << "\n";
   out << "entries left unread: " << result.entries_left << "\n";
   out << "restarts: " << result.restarts << "\n";
   out << section("problems reported (" + std::to_string(result.problems.size()) + ")");

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "game/computer_choice.hpp"
 #include "game/game_state.hpp"
-#include "game/random_choice.hpp"
+#include "game/opening_mode.hpp"
 #include "game/turns.hpp"
 #include "support/fake_platform.hpp"
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/opening_mode.hpp"
 #include "game/turns.hpp"
 #include "learning/learn_files.hpp"
 #include "learning/learned_totals.hpp"
@@ -30,11 +31,11 @@ Game finished_game(FakePlatform& platform) {
   s.draws = 1;
   s.last_result = GameResult{Side::O};
   for (Side side : {Side::X, Side::O}) game.avoid_flags[side].fill(true);
-  game.file_problem_reports.report(platform, "LASTGAMESSAVED.TXT", "reported in this series");
+  game_files(game, platform).report_once("LASTGAMESSAVED.TXT", "reported in this series");
   // X's index has read its file: two records, counts 2 and 3.
   platform.file_store.files[kLearnFileX] =
       "\"" + std::string(42, '#') + "\",\"D1\",5,2\r\n\"" + std::string(41, '#') + "X\",\"D2\",5,3\r\n";
-  learned_total(platform, game.file_problem_reports, game.learned_indexes[Side::X], Side::X);
+  learned_total(learned_file(game, platform, Side::X));
   return game;
 }
 

@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "game/computer_choice.hpp"
 #include "game/game_state.hpp"
-#include "game/scoring_sequence.hpp"
 #include "game/turns.hpp"
 #include "learning/learn_files.hpp"
 #include "learning/learn_record.hpp"
@@ -109,14 +109,13 @@ class LearnedIndexInGame : public ::testing::Test {
   // reads the whole file as it is now.
   CellScores kept_scores() {
     AvoidFlags avoid{};
-    return scoring_sequence(platform, game.file_problem_reports, game.learned_indexes[Side::X], kPosition, Side::X,
-                            avoid);
+    return scoring_sequence(kPosition, avoid, learned_file(game, platform, Side::X));
   }
   CellScores whole_reading_scores() {
     AvoidFlags avoid{};
     LearnedIndex fresh;
     FileProblemReports reports;
-    return scoring_sequence(platform, reports, fresh, kPosition, Side::X, avoid);
+    return scoring_sequence(kPosition, avoid, {Side::X, fresh, GameFiles(platform.files(), platform, reports)});
   }
 
   // A person's edit comes later than the stamps' tick after the game's last reading.

@@ -4,8 +4,8 @@
 #include <limits>
 #include <map>
 
+#include "game/computer_choice.hpp"
 #include "game/move_selection.hpp"
-#include "game/random_choice.hpp"
 #include "support/boards.hpp"
 #include "support/fake_platform.hpp"
 

@@ -5,9 +5,10 @@
 #include <set>
 #include <string>
 
+#include "game/computer_choice.hpp"
 #include "game/dialogue.hpp"
 #include "game/game_state.hpp"
-#include "game/opening_draw.hpp"
+#include "game/opening_mode.hpp"
 #include "support/boards.hpp"
 #include "support/fake_platform.hpp"
 

@@ -16,6 +16,7 @@
 #include "learning/learned_totals.hpp"
 #include "support/boards.hpp"
 #include "support/fake_platform.hpp"
+#include "support/game_files_of.hpp"
 #include "support/whole_learned_reading.hpp"
 
 namespace zantrix {
@@ -46,13 +47,14 @@ Reading read_series(const std::function<void(MemoryFileStore&, int)>& prepare, b
       CellScores& scores = reading.scores.emplace_back();
       scores.fill(1.0);
       if (by_index)
-        add_learned_scores(platform, reports, index, kBoard, Side::X, scores);
+        add_learned_scores({Side::X, index, game_files_of(platform, reports)}, kBoard, scores);
       else
-        testing_support::add_learned_scores_read_whole(platform, reports, kBoard, Side::X, scores);
+        testing_support::add_learned_scores_read_whole(game_files_of(platform, reports), kBoard, Side::X, scores);
     }
     prepare(platform.file_store, use++);
-    reading.totals.push_back(by_index ? learned_total(platform, reports, index, Side::X)
-                                      : testing_support::learned_total_read_whole(platform, reports, Side::X));
+    reading.totals.push_back(
+        by_index ? learned_total({Side::X, index, game_files_of(platform, reports)})
+                 : testing_support::learned_total_read_whole(game_files_of(platform, reports), Side::X));
   }
   reading.problems = platform.problems;
   return reading;

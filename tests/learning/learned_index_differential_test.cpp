@@ -16,6 +16,7 @@
 #include "learning/learned_index.hpp"
 #include "learning/record_sums.hpp"
 #include "support/fake_platform.hpp"
+#include "support/game_files_of.hpp"
 #include "support/whole_learned_reading.hpp"
 
 namespace zantrix {
@@ -183,7 +184,8 @@ class Differential {
   void check(const std::vector<Starts>& starts, int step) {
     FileProblemReports reports;
     index_.refresh(files(), kLearnFileX);
-    ASSERT_EQ(index_.count_total(), testing_support::learned_total_read_whole(platform_, reports, Side::X))
+    ASSERT_EQ(index_.count_total(),
+              testing_support::learned_total_read_whole(game_files_of(platform_, reports), Side::X))
         << "step " << step;
     for (int round = 0; round < 2; ++round) {
       const std::string& board = maker_.boards[random_() % maker_.boards.size()];

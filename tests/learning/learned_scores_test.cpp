@@ -11,6 +11,7 @@
 #include "learning/learned_totals.hpp"
 #include "support/boards.hpp"
 #include "support/fake_platform.hpp"
+#include "support/game_files_of.hpp"
 
 namespace zantrix {
 namespace {
@@ -28,11 +29,11 @@ class LearnedScores : public ::testing::Test {
   // As the game reads at a move, through an index that starts empty, so it reads the whole file.
   void add(Side side) {
     LearnedIndex index;
-    add_learned_scores(platform, reports, index, board_, side, scores[side]);
+    add_learned_scores({side, index, game_files_of(platform, reports)}, board_, scores[side]);
   }
   std::int64_t total(Side side) {
     LearnedIndex index;
-    return learned_total(platform, reports, index, side);
+    return learned_total({side, index, game_files_of(platform, reports)});
   }
   static std::string line(const std::string& board, const std::string& cell, const std::string& score,
                           const std::string& count = "1") {
@@ -143,7 +144,7 @@ TEST_F(LearnedScores, EachSideReadsItsOwnFileWithTheBoardAsPlayed) {
 TEST_F(LearnedScores, AWonGameIsUsedAtTheNextMoveOfEitherSide) {
   // X wins on move 7 after D1, D2, C1, ...; in the position after D1 and D2, X's file holds
   // C1 with 3 and O's file holds the exchanged record of score 2 (the board as played).
-  learn_won_game(platform, reports, played("D1 D2 C1 C2 E1 F1 B1"), Side::X);
+  learn_won_game(game_files_of(platform, reports), played("D1 D2 C1 C2 E1 F1 B1"), Side::X);
   board_ = played("D1 D2");
   for (Side s : {Side::X, Side::O}) add(s);
   EXPECT_EQ(added(Side::X), (std::map<std::string, double>{{"C1", 3}}));

@@ -8,6 +8,7 @@
 
 #include "learning/learn_files.hpp"
 #include "support/fake_platform.hpp"
+#include "support/game_files_of.hpp"
 
 namespace zantrix {
 namespace {
@@ -21,7 +22,7 @@ std::string records(std::initializer_list<const char*> counts) {
 // As the game totals a file at the end of a series, through an index that starts empty.
 std::int64_t total_now(FakePlatform& platform, FileProblemReports& reports, Side side) {
   LearnedIndex index;
-  return learned_total(platform, reports, index, side);
+  return learned_total({side, index, game_files_of(platform, reports)});
 }
 
 std::int64_t total_of(const std::string& file) {

@@ -33,9 +33,9 @@ class LogFixture : public ::testing::Test {
   // The game end's log writes, after the result has been counted.
   void end_game() {
     ++game.series.games_played;
-    log_final_board(platform, game.file_problem_reports, game.series.games_played, game.board);
-    log_game_separator(platform, game.file_problem_reports);
-    log_board_separator(platform, game.file_problem_reports);
+    log_final_board(game_files(game, platform), game.series.games_played, game.board);
+    log_game_separator(game_files(game, platform));
+    log_board_separator(game_files(game, platform));
   }
 
   std::string& file(const char* name) { return platform.file_store.files[name]; }

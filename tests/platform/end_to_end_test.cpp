@@ -196,7 +196,7 @@ TEST(EndToEnd, ASecondCloseRequestEndsTheLongestPause) {
     int second;
     int exit_code;
   };
-  // The first request closed the window, so its signal is the one the status names.
+  // The first request ended the session, so its signal is the one the status names.
   const Case cases[]{{SIGINT, SIGINT, 130}, {SIGTERM, SIGTERM, 143}, {SIGTERM, SIGINT, 143}};
   for (const Case& c : cases) {
     Program program;

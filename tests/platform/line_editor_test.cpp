@@ -9,35 +9,35 @@ namespace zantrix {
 namespace {
 
 struct EditCase {
-  InputTarget target;
+  EntryPurpose purpose;
   std::string keys;    // "\b" is Backspace, "\r" Enter; Enter is added when missing
   std::string shown;   // the entry as it stands on the screen line
   std::string result;  // what the game receives
 };
 
-std::string target_name(InputTarget target) {
-  switch (target) {
-    case InputTarget::text:
-      return "text";
-    case InputTarget::int16:
-      return "int16";
-    case InputTarget::int64:
-      return "int64";
+std::string purpose_name(EntryPurpose purpose) {
+  switch (purpose) {
+    case EntryPurpose::answer:
+      return "answer";
+    case EntryPurpose::menu_choice:
+      return "menu choice";
+    case EntryPurpose::count:
+      return "count";
   }
   return "?";
 }
 
 void expect_cases(const std::vector<EditCase>& cases) {
   for (const EditCase& c : cases) {
-    const LineEditor editor = edit_keys(c.target, c.keys);
+    const LineEditor editor = edit_keys(c.purpose, c.keys);
     EXPECT_TRUE(editor.finished());
-    EXPECT_EQ(editor.entry(), c.shown) << target_name(c.target) << " keys \"" << c.keys << "\"";
-    EXPECT_EQ(editor.result(), c.result) << target_name(c.target) << " keys \"" << c.keys << "\"";
+    EXPECT_EQ(editor.entry(), c.shown) << purpose_name(c.purpose) << " keys \"" << c.keys << "\"";
+    EXPECT_EQ(editor.result(), c.result) << purpose_name(c.purpose) << " keys \"" << c.keys << "\"";
   }
 }
 
-TEST(LineEditor, TextKeepsWhatIsTypedButCommasOnlyInsideQuotes) {
-  const auto t = InputTarget::text;
+TEST(LineEditor, AnswerKeepsWhatIsTypedButCommasOnlyInsideQuotes) {
+  const auto t = EntryPurpose::answer;
   expect_cases({
       {t, "", "", ""},
       {t, "D3", "D3", "D3"},
@@ -61,8 +61,8 @@ TEST(LineEditor, TextKeepsWhatIsTypedButCommasOnlyInsideQuotes) {
   });
 }
 
-TEST(LineEditor, Int16TakesOnlyAWholeNumberInRange) {
-  const auto n = InputTarget::int16;
+TEST(LineEditor, MenuChoiceTakesOnlyAWholeNumberOf16Bits) {
+  const auto n = EntryPurpose::menu_choice;
   expect_cases({
       {n, "", "", ""},
       {n, "0", "0", "0"},
@@ -87,8 +87,8 @@ TEST(LineEditor, Int16TakesOnlyAWholeNumberInRange) {
   });
 }
 
-TEST(LineEditor, Int64TakesTheWholeSignedRange) {
-  const auto n = InputTarget::int64;
+TEST(LineEditor, CountTakesTheWhole64BitSignedRange) {
+  const auto n = EntryPurpose::count;
   expect_cases({
       {n, "123456789", "123456789", "123456789"},
       {n, "9223372036854775807", "9223372036854775807", "9223372036854775807"},
@@ -103,14 +103,14 @@ TEST(LineEditor, Int64TakesTheWholeSignedRange) {
 TEST(LineEditor, EntryStopsAt255Characters) {
   const std::string full(255, 'a');
   expect_cases({
-      {InputTarget::text, std::string(300, 'a'), full, full},
-      {InputTarget::text, std::string(300, 'a') + "\bb", full.substr(1) + "b", full.substr(1) + "b"},
-      {InputTarget::text, "\"" + std::string(300, ','), "\"" + std::string(254, ','), std::string(254, ',')},
+      {EntryPurpose::answer, std::string(300, 'a'), full, full},
+      {EntryPurpose::answer, std::string(300, 'a') + "\bb", full.substr(1) + "b", full.substr(1) + "b"},
+      {EntryPurpose::answer, "\"" + std::string(300, ','), "\"" + std::string(254, ','), std::string(254, ',')},
   });
 }
 
 TEST(LineEditor, ReportsWhatEachKeyDid) {
-  LineEditor editor(InputTarget::int16);
+  LineEditor editor(EntryPurpose::menu_choice);
   EXPECT_EQ(editor.press(Key::backspace()), KeyEffect::refused);
   EXPECT_EQ(editor.press(Key::character('0')), KeyEffect::added);
   EXPECT_EQ(editor.press(Key::character('1')), KeyEffect::refused);

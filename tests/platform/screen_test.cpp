@@ -114,7 +114,7 @@ TEST(Screen, TranscriptOfASmallScreen) {
   p.screen_print(" ENTER HOW MANY GAMES TO PLAY ", false);
   p.screen_print("? ", false);
   p.entries.push_back("12x");
-  EXPECT_EQ(p.keyboard_input_line(InputTarget::int64), "12");
+  EXPECT_EQ(p.read_entry(EntryPurpose::count), "12");
   EXPECT_EQ(p.transcript, "old\n\f\n    ONE\n" + std::string(78, '-') + "\n ENTER HOW MANY GAMES TO PLAY ? 12\n");
   // The screen is the text after the last form feed, one row per line.
   EXPECT_EQ(p.screen.row_trimmed(1), "");
@@ -127,7 +127,7 @@ TEST(Screen, AnEntryThatWrapsIsEchoedWithTheWrap) {
   FakePlatform p;
   p.screen_print(std::string(70, '.') + "? ", false);
   p.entries.push_back(std::string(12, 'k'));
-  EXPECT_EQ(p.keyboard_input_line(InputTarget::text), std::string(12, 'k'));
+  EXPECT_EQ(p.read_entry(EntryPurpose::answer), std::string(12, 'k'));
   EXPECT_EQ(p.transcript, std::string(70, '.') + "? " + std::string(8, 'k') + "\n" + std::string(4, 'k') + "\n");
 }
 
@@ -163,7 +163,7 @@ TEST(Screen, RestartClearsTheScreenAndTheGenerator) {
   FakePlatform p;
   p.random().next();
   p.screen_print("summary", true);
-  p.program_restart_reset();
+  p.reset_for_restart();
   EXPECT_EQ(p.random().state, RandomGenerator::kStartState);
   EXPECT_EQ(p.screen.row_trimmed(1), "");
   EXPECT_EQ(p.transcript.back(), '\f');
@@ -172,11 +172,11 @@ TEST(Screen, RestartClearsTheScreenAndTheGenerator) {
 TEST(Screen, FakeEntriesGoThroughTheLineEditorAndStopWhenTheScriptEnds) {
   FakePlatform p;
   p.entries = {"a,b", "3x\b2", "99999"};
-  EXPECT_EQ(p.keyboard_input_line(InputTarget::text), "ab");
-  EXPECT_EQ(p.keyboard_input_line(InputTarget::int16), "2");
-  EXPECT_EQ(p.keyboard_input_line(InputTarget::int16), "9999");
+  EXPECT_EQ(p.read_entry(EntryPurpose::answer), "ab");
+  EXPECT_EQ(p.read_entry(EntryPurpose::menu_choice), "2");
+  EXPECT_EQ(p.read_entry(EntryPurpose::menu_choice), "9999");
   EXPECT_FALSE(p.stop_requested());
-  EXPECT_EQ(p.keyboard_input_line(InputTarget::text), "");
+  EXPECT_EQ(p.read_entry(EntryPurpose::answer), "");
   EXPECT_TRUE(p.stop_requested());
   EXPECT_EQ(p.transcript, "ab\n2\n9999\n");
 }

@@ -298,7 +298,7 @@ class TerminalSession {
 
   std::string screen() const { return screen_.text(); }
 
-  // Closes the terminal, as a window closed by the player, and gives the program's exit
+  // Closes the terminal, as a player who closes it does, and gives the program's exit
   // status (128 plus the signal's number when a signal ended it; -1 past the deadline).
   int close_terminal() {
     close(terminal_);

@@ -72,10 +72,10 @@ class Transcript : public ::testing::Test {
 TEST_F(Transcript, EveryInputByteIsAKeyAndCrLfIsOneEnter) {
   type("12a\r\nhello\n\n-\x7f-7\r");
   platform->screen_print("? ", false);
-  EXPECT_EQ(platform->keyboard_input_line(InputTarget::int16), "12");
-  EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "hello");
-  EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "");
-  EXPECT_EQ(platform->keyboard_input_line(InputTarget::int64), "-7");
+  EXPECT_EQ(platform->read_entry(EntryPurpose::menu_choice), "12");
+  EXPECT_EQ(platform->read_entry(EntryPurpose::answer), "hello");
+  EXPECT_EQ(platform->read_entry(EntryPurpose::answer), "");
+  EXPECT_EQ(platform->read_entry(EntryPurpose::count), "-7");
   EXPECT_FALSE(platform->stop_requested());
   platform->flush_screen();
   EXPECT_EQ(output(), "? 12\nhello\n\n-7\n");
@@ -92,13 +92,13 @@ TEST_F(Transcript, TheScreenIsWrittenAsItsTranscript) {
   EXPECT_EQ(output(), "gone\n\f" + std::string(9, ' ') + std::string(71, 'b') + "\n" + std::string(4, 'b') + "\nend");
 }
 
-TEST_F(Transcript, TheEndOfInputClosesTheWindowAndInputReturnsAtOnce) {
+TEST_F(Transcript, TheEndOfInputEndsTheSessionAndInputReturnsAtOnce) {
   type("abc");
   end_input();
-  EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "");
+  EXPECT_EQ(platform->read_entry(EntryPurpose::answer), "");
   EXPECT_TRUE(platform->stop_requested());
   EXPECT_FALSE(platform->halt_requested());
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(platform->read_entry(EntryPurpose::answer), "");
   EXPECT_EQ(output(), "");  // an entry that Enter did not end is never echoed
 }
 
@@ -106,7 +106,7 @@ TEST_F(Transcript, ProgramEndTakesTheNextKeyWithoutDiscardingTypedAhead) {
   type("q\nx");
   const std::string prompt = "          PRESS (ENTER) FOR A NEW GAME OR (Q) TO QUIT! ? ";
   platform->screen_print(prompt, false);
-  EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "q");
+  EXPECT_EQ(platform->read_entry(EntryPurpose::answer), "q");
   try {
     platform->program_end();
   } catch (const ProgramExit& exit) {
@@ -116,16 +116,16 @@ TEST_F(Transcript, ProgramEndTakesTheNextKeyWithoutDiscardingTypedAhead) {
   EXPECT_EQ(platform->screen.row_trimmed(30), "Press any key to continue");
   // The "x" typed before the prompt appeared was the key it waited for.
   end_input();
-  EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "");
+  EXPECT_EQ(platform->read_entry(EntryPurpose::answer), "");
 }
 
 // The line feed of a CR LF belongs to the Enter of the final answer: it is no key of its
 // own, so it cannot answer "Press any key to continue".
 TEST_F(Transcript, ProgramEndDoesNotTakeTheLineFeedOfACrLfEnterAsItsKey) {
   type("q\r\nxy\r\n");
-  EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "q");
+  EXPECT_EQ(platform->read_entry(EntryPurpose::answer), "q");
   EXPECT_THROW(platform->program_end(), ProgramExit);
-  EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "y");
+  EXPECT_EQ(platform->read_entry(EntryPurpose::answer), "y");
 }
 
 TEST_F(Transcript, ProblemsGoToTheErrorOutputAtOnce) {
@@ -158,7 +158,7 @@ TEST_F(Transcript, AProblemIsToldOncePerSeriesAndFurtherFailedWritesAreCounted) 
   fail_and_report();
   game->report_problem("another problem");
   EXPECT_EQ(errors(), cannot + "\nanother problem\n");
-  game->program_restart_reset();
+  game->reset_for_restart();
   EXPECT_EQ(errors(), "2 more writes to LOG.TXT failed in this series.\n");
 
   // A new series tells the problem anew; one failure alone has no count.
@@ -166,7 +166,7 @@ TEST_F(Transcript, AProblemIsToldOncePerSeriesAndFurtherFailedWritesAreCounted) 
   fail_and_report();
   EXPECT_FALSE(files.create_empty("OTHER.TXT/"));
   EXPECT_EQ(errors(), cannot + "\n");
-  game->program_restart_reset();
+  game->reset_for_restart();
   EXPECT_EQ(errors(), "1 more write to LOG.TXT failed in this series.\n");
 
   fail_and_report();
@@ -215,7 +215,7 @@ TEST_F(TranscriptWrites, WhatWasPrintedGoesOutWholeWhereverTheGameWaitsOrEnds) {
   EXPECT_EQ(writes(), Writes{});
   platform->screen_print("? ", false);
   ASSERT_EQ(write(keys_[1], "7\n", 2), 2);
-  EXPECT_EQ(platform->keyboard_input_line(InputTarget::int16), "7");
+  EXPECT_EQ(platform->read_entry(EntryPurpose::menu_choice), "7");
   EXPECT_EQ(writes(), Writes{board + "? "});  // before the key was taken
 
   platform->screen_print("THINKING", true);
@@ -260,7 +260,7 @@ class TranscriptWithSignals : public Transcript {
   StopSignals signals;
 };
 
-TEST_F(TranscriptWithSignals, AVanishedReaderClosesTheWindowInsteadOfKillingTheProgram) {
+TEST_F(TranscriptWithSignals, AVanishedReaderEndsTheSessionInsteadOfKillingTheProgram) {
   close(out_[0]);
   out_[0] = -1;
   platform->screen_print("nobody reads this", true);
@@ -268,10 +268,10 @@ TEST_F(TranscriptWithSignals, AVanishedReaderClosesTheWindowInsteadOfKillingTheP
   platform->flush_screen();
   EXPECT_TRUE(platform->stop_requested());
   type("typed\n");
-  EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "");
+  EXPECT_EQ(platform->read_entry(EntryPurpose::answer), "");
 }
 
-TEST_F(TranscriptWithSignals, TerminateClosesTheWindowAndASecondOneAsksForTheHalt) {
+TEST_F(TranscriptWithSignals, TerminateEndsTheSessionAndASecondOneAsksForTheHalt) {
   EXPECT_FALSE(platform->stop_requested());
   kill(getpid(), SIGTERM);
   wait_for_requests(1);
@@ -306,7 +306,7 @@ TEST_F(TranscriptWithSignals, AnInterruptWakesAWaitingInput) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     kill(getpid(), SIGINT);
   });
-  EXPECT_EQ(platform->keyboard_input_line(InputTarget::text), "");
+  EXPECT_EQ(platform->read_entry(EntryPurpose::answer), "");
   interrupter.join();
   alarm(0);
   EXPECT_TRUE(platform->stop_requested());
@@ -319,7 +319,7 @@ TEST_F(TranscriptWithSignals, AResizeIsNoCloseRequest) {
   EXPECT_FALSE(platform->stop_requested());
 }
 
-// A screen that cannot be written closes the window. A reader gone from the pipe or a
+// A screen that cannot be written ends the session. A reader gone from the pipe or a
 // terminal that is gone lose the display: the game must halt without waiting for its next
 // question, with SIGPIPE's or a hang-up's status. Any other failure ends as an input that
 // ran out.

@@ -2,7 +2,7 @@
 
 namespace zantrix {
 
-std::string FakePlatform::keyboard_input_line(InputTarget target) {
+std::string FakePlatform::read_entry(EntryPurpose purpose) {
   if (stopped) return {};
   if (entries.empty()) {
     stopped = true;
@@ -10,7 +10,7 @@ std::string FakePlatform::keyboard_input_line(InputTarget target) {
   }
   const std::string keys = std::move(entries.front());
   entries.pop_front();
-  return finish_entry(edit_keys(target, keys));
+  return finish_entry(edit_keys(purpose, keys));
 }
 
 void FakePlatform::program_end() {
@@ -20,7 +20,7 @@ void FakePlatform::program_end() {
 
 void FakePlatform::program_halt() { throw ProgramExit{0}; }
 
-void FakePlatform::program_restart_reset() {
+void FakePlatform::reset_for_restart() {
   ++restarts;
   random_ = RandomGenerator{};
   screen_clear();

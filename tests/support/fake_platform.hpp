@@ -11,11 +11,11 @@ namespace zantrix {
 
 // The in-memory platform for tests: a screen grid, scripted keyboard entries, a clock that
 // only moves when a test moves it, and in-memory files. When the script runs out the
-// window counts as closed.
+// session is over.
 class FakePlatform : public GridPlatform {
  public:
   void delay_seconds(double) override {}
-  std::string keyboard_input_line(InputTarget target) override;
+  std::string read_entry(EntryPurpose purpose) override;
   bool stop_requested() override { return stopped; }
   bool halt_requested() override { return halt; }
   double timer_seconds() override { return clock; }
@@ -23,10 +23,10 @@ class FakePlatform : public GridPlatform {
   void report_problem(std::string_view message) override { problems.emplace_back(message); }
   [[noreturn]] void program_end() override;
   [[noreturn]] void program_halt() override;
-  void program_restart_reset() override;
+  void reset_for_restart() override;
 
-  // The keys typed for each call of keyboard_input_line, one entry per call, each ended by
-  // Enter. They go through the line editor, so keys the target refuses are dropped and
+  // The keys typed for each call of read_entry, one entry per call, each ended by
+  // Enter. They go through the line editor, so keys the entry's purpose refuses are dropped and
   // "\b" is a Backspace. The entry is echoed on the screen as typed.
   std::deque<std::string> entries;
   double clock = 43200.0;

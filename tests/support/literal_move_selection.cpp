@@ -1,6 +1,6 @@
 #include "support/literal_move_selection.hpp"
 
-#include "game/random_choice.hpp"
+#include "game/computer_choice.hpp"
 
 namespace zantrix {
 

@@ -25,14 +25,14 @@ class NullPlatform : public Platform {
   void screen_print(std::string_view, bool) override {}
   void screen_fit_line(std::size_t) override {}
   void screen_tab_to(int) override {}
-  std::string keyboard_input_line(InputTarget) override { return {}; }
+  std::string read_entry(EntryPurpose) override { return {}; }
   bool stop_requested() override { return true; }
   double timer_seconds() override { return 0.0; }
   FileStore& files() override { return file_store_; }
   void report_problem(std::string_view) override {}
   [[noreturn]] void program_end() override;
   [[noreturn]] void program_halt() override;
-  void program_restart_reset() override { random_ = RandomGenerator{}; }
+  void reset_for_restart() override { random_ = RandomGenerator{}; }
 
  private:
   NullFileStore file_store_;

@@ -13,31 +13,30 @@ namespace {
 
 // The side's learned-data file opened for reading, by the rule the index is refreshed by;
 // nullptr, with the problem told as the game tells it, when it is missing or cannot be used.
-std::unique_ptr<ByteReader> open_learn_file(Platform& platform, FileProblemReports& reports, Side side) {
+std::unique_ptr<ByteReader> open_learn_file(GameFiles files, Side side) {
   const std::string name = learn_file_of(side);
-  FileStore& files = platform.files();
-  const FileKind kind = files.kind_of(name);
+  FileStore& store = files.store();
+  const FileKind kind = store.kind_of(name);
   if (kind == FileKind::missing || kind == FileKind::other) return nullptr;
   if (kind == FileKind::regular)
-    if (std::unique_ptr<ByteReader> reader = files.open_read(name)) return reader;
-  report_unusable_learn_file(platform, reports, name, kind);
+    if (std::unique_ptr<ByteReader> reader = store.open_read(name)) return reader;
+  report_unusable_learn_file(files, name, kind);
   return nullptr;
 }
 
 }  // namespace
 
-void add_learned_scores_read_whole(Platform& platform, FileProblemReports& reports, const Board& board, Side side,
-                                   CellScores& scores) {
+void add_learned_scores_read_whole(GameFiles files, const Board& board, Side side, CellScores& scores) {
   // A missing or unusable file has no records; one whose reading fails part-way is read as
   // far as it can be.
-  const std::unique_ptr<ByteReader> source = open_learn_file(platform, reports, side);
+  const std::unique_ptr<ByteReader> source = open_learn_file(files, side);
   if (!source) return;
   add_matching_scores(*source, board.text().view(), scores);
 }
 
-std::int64_t learned_total_read_whole(Platform& platform, FileProblemReports& reports, Side side) {
+std::int64_t learned_total_read_whole(GameFiles files, Side side) {
   std::int64_t total = 0;
-  const std::unique_ptr<ByteReader> source = open_learn_file(platform, reports, side);
+  const std::unique_ptr<ByteReader> source = open_learn_file(files, side);
   if (!source) return total;
   LearnFileReader reader(*source);
   LearnRecordView record;

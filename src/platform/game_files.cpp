@@ -1,13 +1,13 @@
-#include "platform/file_problem_reports.hpp"
+#include "platform/game_files.hpp"
 
 #include <algorithm>
 
 namespace zantrix {
 
-void FileProblemReports::report(Platform& platform, const std::string& name, std::string_view message) {
-  if (std::find(reported_.begin(), reported_.end(), name) != reported_.end()) return;
+bool FileProblemReports::first_report(const std::string& name) {
+  if (std::find(reported_.begin(), reported_.end(), name) != reported_.end()) return false;
   reported_.push_back(name);
-  platform.report_problem(message);
+  return true;
 }
 
 void FileProblemReports::forget(const std::string& name) { std::erase(reported_, name); }
