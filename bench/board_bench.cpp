@@ -48,7 +48,7 @@ void BM_BuildWindows(benchmark::State& state) {
     side = other(side);
   }
   for (auto _ : state)
-    for (const Line& line : kLines) benchmark::DoNotOptimize(testing_support::line_text(board, line));
+    for (const Line& line : kLines) benchmark::DoNotOptimize(testing_support::line_cells_text(board, line));
 }
 BENCHMARK(BM_BuildWindows);
 

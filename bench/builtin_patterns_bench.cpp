@@ -82,7 +82,7 @@ void BM_PlainScanBothSides(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     const std::string& board = boards[i++ % boards.size()];
-    const std::string swapped = testing_support::exchange_marks(board);
+    const std::string swapped = testing_support::with_marks_swapped(board);
     PatternSums x{}, o{};
     // Every entry compared on each side, in table order; the O side compares the exchanged
     // board with the unchanged patterns, which matches the same entries.

@@ -65,8 +65,8 @@ struct LearnedFile {
       const Board game = play_random_won_game(random);
       const std::string lines = game_lines(game);
       if (early_board.move_count() == 0 && game.move_count() > 12) {
-        early_board = testing_support::after_moves(game, 2);
-        late_board = testing_support::after_moves(game, 10);
+        early_board = testing_support::board_after_first(game, 2);
+        late_board = testing_support::board_after_first(game, 10);
       }
       if (std::fwrite(lines.data(), 1, lines.size(), out) != lines.size()) break;
       bytes += lines.size();

@@ -97,16 +97,16 @@ TEST(Board, TextsAsPlayedAndExchanged) {
   text[19] = 'O';
   text[12] = 'X';
   EXPECT_EQ(board.text().str(), text);
-  EXPECT_EQ(board.text(Marks::exchanged).str(), testing_support::exchange_marks(text));
-  EXPECT_EQ(testing_support::exchange_marks(text), "############O#####XX######################");
+  EXPECT_EQ(board.text(Marks::exchanged).str(), testing_support::with_marks_swapped(text));
+  EXPECT_EQ(testing_support::with_marks_swapped(text), "############O#####XX######################");
 }
 
 TEST(Board, LineTextsFromTheLowestCell) {
   const Board board = played("D1 C1 D2 E1 A1");
-  EXPECT_EQ(testing_support::line_text(board, kLines[9]), "XX  ");   // D1 D2 D3 D4
-  EXPECT_EQ(testing_support::line_text(board, kLines[21]), "X OX");  // A1 B1 C1 D1
-  EXPECT_EQ(testing_support::line_text(board, kLines[22]), " OXO");  // B1 C1 D1 E1
-  EXPECT_EQ(testing_support::line_text(board, kLines[45]), "X   ");  // D1 C2 B3 A4
+  EXPECT_EQ(testing_support::line_cells_text(board, kLines[9]), "XX  ");   // D1 D2 D3 D4
+  EXPECT_EQ(testing_support::line_cells_text(board, kLines[21]), "X OX");  // A1 B1 C1 D1
+  EXPECT_EQ(testing_support::line_cells_text(board, kLines[22]), " OXO");  // B1 C1 D1 E1
+  EXPECT_EQ(testing_support::line_cells_text(board, kLines[45]), "X   ");  // D1 C2 B3 A4
 }
 
 // X on the line's four cells, each column below them filled with O; with `all_four` false
@@ -164,7 +164,7 @@ TEST(Board, FourMatchesTheLinesOnRandomGames) {
     for (const Side side : kBothSides) {
       bool four = false;
       for (const Line& line : kLines)
-        four = four || testing_support::line_text(board, line) == std::string(4, mark_of(side));
+        four = four || testing_support::line_cells_text(board, line) == std::string(4, mark_of(side));
       ASSERT_EQ(board.has_four(side), four) << board.text().str();
     }
   }
@@ -191,26 +191,26 @@ TEST(Board, FullOnlyAfterTheFortySecondMove) {
 TEST(Board, EarlierPositionsReplayTheFirstMoves) {
   const Board board = played("D1 C1 D2 C2 E1 F1 B1", Side::O);
   for (int n = 0; n <= board.move_count(); ++n) {
-    const Board earlier = testing_support::after_moves(board, n);
+    const Board earlier = testing_support::board_after_first(board, n);
     EXPECT_EQ(earlier.move_count(), n);
     EXPECT_TRUE(std::equal(earlier.moves().begin(), earlier.moves().end(), board.moves().begin()));
     for (const Cell c : earlier.moves()) EXPECT_EQ(earlier.owner(c), board.owner(c));
   }
-  EXPECT_EQ(testing_support::after_moves(board, board.move_count()), board);
-  EXPECT_EQ(testing_support::after_moves(board, 0), Board{});
+  EXPECT_EQ(testing_support::board_after_first(board, board.move_count()), board);
+  EXPECT_EQ(testing_support::board_after_first(board, 0), Board{});
 }
 
 TEST(Board, LineTextsOfEmptyCellsAreBlank) {
   const Board empty;
-  for (const Line& line : kLines) EXPECT_EQ(testing_support::line_text(empty, line), "    ");
+  for (const Line& line : kLines) EXPECT_EQ(testing_support::line_cells_text(empty, line), "    ");
   // X on D1: the seven lines through it show it at its place, the other 62 stay blank.
   const Board board = played("D1");
   const std::vector<std::pair<int, std::string>> through{{9, "X   "},  {21, "   X"}, {22, "  X "}, {23, " X  "},
                                                          {24, "X   "}, {45, "X   "}, {57, "X   "}};
   for (const auto& [line, text] : through)
-    EXPECT_EQ(testing_support::line_text(board, kLines[static_cast<std::size_t>(line)]), text) << line;
+    EXPECT_EQ(testing_support::line_cells_text(board, kLines[static_cast<std::size_t>(line)]), text) << line;
   int blank = 0;
-  for (const Line& line : kLines) blank += testing_support::line_text(board, line) == "    ";
+  for (const Line& line : kLines) blank += testing_support::line_cells_text(board, line) == "    ";
   EXPECT_EQ(blank, 62);
 }
 
@@ -227,7 +227,7 @@ TEST(Board, FoursShowOnTheirLines) {
                      {"G3 F4 E5 D6 G1 F2 E1 E3 D1 D2", "G2 F1 F3 E2 E4 D3 D4 D5", 56, 'X'}};
   for (const Case& c : cases) {
     const Board board = testing_support::stacked(c.x, c.o);
-    EXPECT_EQ(testing_support::line_text(board, kLines[static_cast<std::size_t>(c.line)]), std::string(4, c.mark))
+    EXPECT_EQ(testing_support::line_cells_text(board, kLines[static_cast<std::size_t>(c.line)]), std::string(4, c.mark))
         << c.line;
     EXPECT_TRUE(board.has_four(c.mark == 'X' ? Side::X : Side::O)) << c.line;
   }

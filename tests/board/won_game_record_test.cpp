@@ -30,8 +30,8 @@ std::string listing(const Board& game, Marks marks) {
   for (const RecordEntry& e : won_game_record(game, marks)) {
     std::string name = "?";
     for (int m = 0; m <= game.move_count(); ++m) {
-      if (e.board == testing_support::after_moves(game, m).text(marks)) name = "main" + std::to_string(m);
-      if (e.board == testing_support::after_moves(game, m).text(exchanged)) name = "exch" + std::to_string(m);
+      if (e.board == testing_support::board_after_first(game, m).text(marks)) name = "main" + std::to_string(m);
+      if (e.board == testing_support::board_after_first(game, m).text(exchanged)) name = "exch" + std::to_string(m);
     }
     out += name + " cell" + std::to_string(numbers[e.cell]) + " " + std::to_string(e.score) + "; ";
   }
@@ -58,7 +58,7 @@ TEST(WonGameRecord, LongestGamesCountDownFromTheRecordCount) {
     const std::vector<RecordEntry> records = won_game_record(game, Marks::as_played);
     ASSERT_EQ(records.size(), static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i].score, count - static_cast<int>(i));
-    EXPECT_EQ(records.front().board, testing_support::after_moves(game, n - 1).text());
+    EXPECT_EQ(records.front().board, testing_support::board_after_first(game, n - 1).text());
     const std::string all = listing(game, Marks::as_played);
     EXPECT_EQ(all.substr(all.size() - std::string(last).size()), last);
   }

@@ -14,7 +14,7 @@ struct Line {
 };
 
 inline std::string line_bytes(const Line& l, bool swapped = false) {
-  return "\"" + (swapped ? testing_support::exchange_marks(l.board) : l.board) + "\",\"" + l.cell + "\"," +
+  return "\"" + (swapped ? testing_support::with_marks_swapped(l.board) : l.board) + "\",\"" + l.cell + "\"," +
          std::to_string(l.score) + ",1\r\n";
 }
 

@@ -69,7 +69,7 @@ TEST_F(LearnedScores, AddsEveryMatchingRecordToItsCell) {
        line(b, "d1", "9") + line(b, "H1", "9") + line(b, "", "9") + line(b, "B1", "2"),
        {{"B1", 2}}},
       {"other boards never match",
-       line(testing_support::exchange_marks(b), "A1", "9") + line(lower, "A1", "9") + line(b + "#", "A1", "9") +
+       line(testing_support::with_marks_swapped(b), "A1", "9") + line(lower, "A1", "9") + line(b + "#", "A1", "9") +
            line(b.substr(1), "A1", "9"),
        {}},
       {"scores as read", line(b, "E2", "7.5") + line(b, "E2", "-3") + line(b, "E2", "abc"), {{"E2", 4.5}}},
@@ -135,7 +135,7 @@ TEST_F(LearnedScores, AnUnusableFileReadsAsEmptyAndIsReportedOncePerSeries) {
 
 TEST_F(LearnedScores, EachSideReadsItsOwnFileWithTheBoardAsPlayed) {
   store.files[kLearnFileX] = line(board(), "A1", "3");
-  store.files[kLearnFileO] = line(board(), "B1", "4") + line(testing_support::exchange_marks(board()), "G1", "9");
+  store.files[kLearnFileO] = line(board(), "B1", "4") + line(testing_support::with_marks_swapped(board()), "G1", "9");
   add(Side::O);
   EXPECT_EQ(added(Side::O), (std::map<std::string, double>{{"B1", 4}}));
   EXPECT_TRUE(added(Side::X).empty());

@@ -160,7 +160,7 @@ TEST(BuiltinGameList, EvenPatternsPairWithTheirExchange) {
   std::set<std::string> patterns;
   for (const auto& [pair, count] : per_pair) patterns.insert(pair.first);
   for (const auto& [pair, count] : per_pair) {
-    const std::string swapped = testing_support::exchange_marks(pair.first);
+    const std::string swapped = testing_support::with_marks_swapped(pair.first);
     if (pieces(pair.first) % 2 == 0) {
       const auto it = per_pair.find({swapped, pair.second});
       ASSERT_TRUE(it != per_pair.end() && it->second == count) << pair.first;

@@ -79,7 +79,7 @@ TEST(GameRecord, OSideRecordIsTheExactExchange) {
   ASSERT_EQ(record.size(), o_side.size());
   for (std::size_t i = 0; i < o_side.size(); ++i) {
     PatternEntry exchanged = record[i];
-    exchanged.pattern = testing_support::exchange_marks(exchanged.pattern);
+    exchanged.pattern = testing_support::with_marks_swapped(exchanged.pattern);
     EXPECT_EQ(exchanged, entry(o_side[i])) << "entry " << i;
   }
 }

@@ -29,7 +29,7 @@ PatternSums sums_of(std::initializer_list<std::pair<const char*, int>> cells) {
 PatternSums scan(std::span<const PatternEntry> table, Side side, const std::string& board) {
   PatternSums s{};
   for (const PatternEntry& e : table) {
-    const std::string pattern = side == Side::X ? e.pattern : testing_support::exchange_marks(e.pattern);
+    const std::string pattern = side == Side::X ? e.pattern : testing_support::with_marks_swapped(e.pattern);
     if (pattern == board) s[e.target_cell] += e.weight;
   }
   return s;
@@ -70,14 +70,14 @@ TEST(SummedPatternTable, SumsEqualTheInOrderScan) {
       {a, Cell(12), 1},
       {a, Cell(12), 1},
       {b, Cell(13), 3},
-      {testing_support::exchange_marks(b), Cell(13), 2},
+      {testing_support::with_marks_swapped(b), Cell(13), 2},
       {b, Cell(13), 2},
       {a, Cell(19), 1},
   };
   const SummedPatternRows rows = sum_pattern_entries(table);
   EXPECT_EQ(rows.keys.size(), 5u);  // one per distinct pattern and cell
   for (const std::string& board :
-       {a, b, testing_support::exchange_marks(a), testing_support::exchange_marks(b), std::string(42, '#')})
+       {a, b, testing_support::with_marks_swapped(a), testing_support::with_marks_swapped(b), std::string(42, '#')})
     for (Side side : {Side::X, Side::O}) {
       const PatternSums got =
           lookup_pattern_sums(rows.view(), *position_key(board, side == Side::X ? Marks::as_played : Marks::exchanged));
@@ -132,7 +132,8 @@ TEST(BuiltinPatternSums, CompiledTableAgreesWithTheListForEveryPattern) {
   EXPECT_EQ(builtin_summed_patterns().keys.size(), pattern_cells);
   for (const auto& [pattern, sums] : by_pattern) {
     ASSERT_EQ(testing_support::builtin_pattern_sums_for_text(Side::X, pattern), sums) << pattern;
-    ASSERT_EQ(testing_support::builtin_pattern_sums_for_text(Side::O, testing_support::exchange_marks(pattern)), sums)
+    ASSERT_EQ(testing_support::builtin_pattern_sums_for_text(Side::O, testing_support::with_marks_swapped(pattern)),
+              sums)
         << pattern;
   }
 }

@@ -67,7 +67,7 @@ TEST(WinOrBlock, ReadsTheBoardAsItStands) {
   EXPECT_FALSE(find_win_or_block(board, Side::O).has_value());
   board.play(cell("D1"), Side::X);
   EXPECT_EQ(find_win_or_block(board, Side::O), cell("E1"));
-  EXPECT_EQ(testing_support::line_text(board, kLines[21]), " XXX");  // A1 B1 C1 D1
+  EXPECT_EQ(testing_support::line_cells_text(board, kLines[21]), " XXX");  // A1 B1 C1 D1
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ inline Board random_game(std::mt19937& random, int moves) {
 }
 
 // The board as it stood after its first `count` moves.
-inline Board after_moves(const Board& board, int count) {
+inline Board board_after_first(const Board& board, int count) {
   if (count < 0 || count > board.move_count()) throw std::invalid_argument("no such move count");
   Board earlier;
   for (const Cell c : board.moves().first(static_cast<std::size_t>(count))) earlier.play(c, *board.owner(c));
@@ -128,7 +128,7 @@ inline Board after_moves(const Board& board, int count) {
 }
 
 // The line's four cells from its lowest: ' ' for an empty cell, else the stone's mark.
-inline std::string line_text(const Board& board, const Line& line) {
+inline std::string line_cells_text(const Board& board, const Line& line) {
   std::string text(4, ' ');
   for (std::size_t i = 0; i < 4; ++i)
     if (const std::optional<Side> side = board.owner(line.cells[i])) text[i] = mark_of(*side);
@@ -136,7 +136,7 @@ inline std::string line_text(const Board& board, const Line& line) {
 }
 
 // A board text, or any text of marks, with X and O exchanged.
-inline std::string exchange_marks(std::string_view text) {
+inline std::string with_marks_swapped(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = exchanged_mark(c);
   return out;
