@@ -85,6 +85,24 @@ bool LearnFileReader::next_matching(LearnRecordView& record, std::string_view bo
   return read_next<true>(record, board);
 }
 
+std::size_t LearnFileReader::next_whole_lines(LearnRecordView* records, std::size_t most) {
+  // The buffer is refilled only before the first line: a refill moves the bytes that the
+  // texts of the lines taken before it point into.
+  if (end_ - position_ < kLongestWholeLine && !source_done_) refill();
+  std::size_t taken = 0;
+  while (taken < most) {
+    const std::size_t available = end_ - position_;
+    if (taken > 0 && available < kLongestWholeLine && !source_done_) break;
+    const char* p = buffer_.get() + position_;
+    const std::size_t length = whole_line_length(p, available, false);
+    if (length == 0) break;
+    position_ += length;
+    take_whole_line(p, records[taken++]);
+  }
+  if (taken > 0) record_reached_end_ = false;
+  return taken;
+}
+
 template <bool kMatching>
 bool LearnFileReader::read_next(LearnRecordView& record, std::string_view board) {
   // A board with a quote, or of another length, equals no board of a whole line.
