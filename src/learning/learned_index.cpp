@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "learning/learn_file_reader.hpp"
-#include "learning/learned_table_feed.hpp"
 #include "learning/record_sums.hpp"
 
 namespace zantrix {
@@ -173,21 +172,17 @@ void LearnedIndex::read_records(ByteReader& source, std::uint64_t expected_end) 
   const std::uint64_t expected = expected_end > base ? expected_end - base : 0;
   // The table grows with the distinct keys it meets: the computer's own games repeat their
   // positions so often that room for one key per record would mostly stay empty.
-  LearnedTableFeed feed(table_);
   LearnFileReader reader(source, expected >= kLongReading ? kLongReadingBuffer : kReadOnBuffer);
-  std::array<LearnRecordView, kLinesAtOnce> lines;
+  std::array<PositionRecord, kLinesAtOnce> lines;
   LearnRecordView record;
   for (;;) {
-    // The lines the game writes, nearly all of a file, are taken by the group: whole lines
-    // are never tentative, and their count is 1 but in a hand-edited file.
-    if (const std::size_t taken = reader.next_whole_lines(lines.data(), lines.size())) {
-      for (std::size_t i = 0; i < taken; ++i) {
-        const LearnRecordView& line = lines[i];
-        total_ = line.count == 1.0 && total_ > -kSmallTotal && total_ < kSmallTotal
-                     ? total_ + 1
-                     : add_count_to_total(total_, line.count);
-        if (const std::optional<Cell> cell = Cell::parse(line.cell)) feed.add(line.board, *cell, line.score);
-      }
+    // The lines the game writes, nearly all of a file, are taken by the group. Such a line
+    // is never tentative, and its count, below 100, adds exactly to a total of that size.
+    if (const std::size_t taken = reader.next_position_lines(lines.data(), lines.size())) {
+      for (std::size_t i = 0; i < taken; ++i)
+        total_ = total_ > -kSmallTotal && total_ < kSmallTotal ? total_ + lines[i].count
+                                                               : add_count_to_total(total_, lines[i].count);
+      table_.add_positions(lines.data(), taken);
       resume_ = base + reader.offset();
       continue;
     }
@@ -202,10 +197,9 @@ void LearnedIndex::read_records(ByteReader& source, std::uint64_t expected_end) 
       break;
     }
     total_ = add_count_to_total(total_, record.count);
-    if (cell) feed.add(record.board, *cell, record.score);
+    if (cell) table_.add(record.board, *cell, record.score);
     resume_ = base + reader.offset();
   }
-  feed.finish();
 }
 
 void LearnedIndex::add_scores(FileStore& files, std::string_view board, CellScores& scores) const {
