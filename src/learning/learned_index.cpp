@@ -100,7 +100,7 @@ constexpr std::size_t kReadOnBuffer = 64 * 1024;
 constexpr std::uint64_t kLongReading = 8 * 1024 * 1024;
 constexpr std::size_t kLongReadingBuffer = 1024 * 1024;
 // Written lines taken from the reader at one call.
-constexpr std::size_t kLinesAtOnce = 64;
+constexpr std::size_t kLinesAtOnce = 256;
 
 // The same file, as it was at the reading: every field the same, and its last write (as
 // the stamps tell it) too long before the reading to share a tick with a later write.
