@@ -92,9 +92,16 @@ void BM_LookupByIndexAfterAppend(benchmark::State& state) {
 }
 
 // A fresh index reads the whole file once (its memory is given back outside the timing).
+// range(1): 0 for a file of distinct random games, else the number of games that a file
+// of repeated games holds, as a computer's own series write them.
 void BM_IndexFirstBuild(benchmark::State& state) {
-  const LearnedFile* file = file_for(state);
-  if (!file) return;
+  const LearnedFile& file_made = bench::learned_file_of(static_cast<std::size_t>(state.range(0)) * kMegabyte,
+                                                        static_cast<std::size_t>(state.range(1)));
+  if (file_made.bytes == 0) {
+    state.SkipWithError("the learned file could not be written to a temporary folder");
+    return;
+  }
+  const LearnedFile* file = &file_made;
   PosixFileStore files(file->folder.string());
   std::size_t keys = 0, bytes = 0;
   for (auto _ : state) {
@@ -133,10 +140,13 @@ void lookup_sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_LookupByWholeReading)->Apply(lookup_sizes);
 BENCHMARK(BM_LookupByIndex)->Apply(lookup_sizes);
 BENCHMARK(BM_LookupByIndexAfterAppend)->Apply(lookup_sizes);
+// The CPU time counts every thread of the process.
 BENCHMARK(BM_IndexFirstBuild)
-    ->ArgsProduct({{1, 10, 100, 250}})
-    ->ArgNames({"MB"})
+    ->ArgsProduct({{1, 10, 100, 250}, {0}})
+    ->Args({100, 2000})
+    ->ArgNames({"MB", "games"})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 BENCHMARK(BM_GrepCountOfOneBoard)
     ->ArgsProduct({{1, 10, 100, 250}})
