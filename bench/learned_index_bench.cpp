@@ -1,11 +1,13 @@
 // The learned lookup of one computer move with the index against a whole reading of the
 // file, for files of 1 to 250 MB of real game records; the index's first build beside
-// `grep -c -F` over the same file; and the index's memory per distinct record key.
+// `grep -c -F` over the same file, and of the files in the folder that
+// ZANTRIX_BENCH_LEARNED_FOLDER names; and the index's memory per distinct record key.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -120,6 +122,34 @@ void BM_IndexFirstBuild(benchmark::State& state) {
   state.counters["bytes_per_key"] = static_cast<double>(bytes) / static_cast<double>(keys);
 }
 
+// Fresh indexes read both learned-data files of the folder that ZANTRIX_BENCH_LEARNED_FOLDER
+// names, for example files grown by a long series, as a program's first computer move does.
+void BM_IndexFirstBuildOfFolder(benchmark::State& state) {
+  const char* folder = std::getenv("ZANTRIX_BENCH_LEARNED_FOLDER");
+  if (folder == nullptr) {
+    state.SkipWithError("ZANTRIX_BENCH_LEARNED_FOLDER names no folder of learned-data files");
+    return;
+  }
+  PosixFileStore files(folder);
+  std::int64_t bytes = 0;
+  for (auto _ : state) {
+    std::int64_t total = 0;
+    for (const char* name : {kLearnFileX, kLearnFileO}) {
+      auto index = std::make_unique<LearnedIndex>();
+      index->refresh(files, name);
+      total += index->count_total();
+      state.PauseTiming();
+      index.reset();
+      state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(total);
+  }
+  for (const char* name : {kLearnFileX, kLearnFileO})
+    if (const std::optional<FileStatus> status = files.status(name))
+      bytes += static_cast<std::int64_t>(status->identity.size);
+  state.SetBytesProcessed(state.iterations() * bytes);
+}
+
 void BM_GrepCountOfOneBoard(benchmark::State& state) {
   const LearnedFile* file = file_for(state);
   if (!file) return;
@@ -148,6 +178,7 @@ BENCHMARK(BM_IndexFirstBuild)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+BENCHMARK(BM_IndexFirstBuildOfFolder)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_GrepCountOfOneBoard)
     ->ArgsProduct({{1, 10, 100, 250}})
     ->ArgNames({"MB"})
