@@ -11,6 +11,8 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "board/board.hpp"
 #include "board/won_game_record.hpp"
@@ -45,7 +47,9 @@ inline std::string game_lines(const Board& game) {
 }
 
 // The X file of a long run of random games, written once into a fresh temporary folder
-// that is removed at the end.
+// that is removed at the end. With `distinct_games`, only so many games are played and
+// then written again and again in turn, as the computer's own long series repeat their
+// positions: few keys for the size.
 struct LearnedFile {
   std::filesystem::path folder;
   std::filesystem::path path;
@@ -53,7 +57,7 @@ struct LearnedFile {
   Board late_board;   // from the middle of one game: found in few
   std::size_t bytes = 0;
 
-  explicit LearnedFile(std::size_t wanted_bytes) {
+  explicit LearnedFile(std::size_t wanted_bytes, std::size_t distinct_games = 0) {
     std::string pattern = (std::filesystem::temp_directory_path() / "zantrix-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) return;
     folder = pattern;
@@ -61,9 +65,12 @@ struct LearnedFile {
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (out == nullptr) return;
     std::mt19937 random(2024);
-    while (bytes < wanted_bytes) {
-      const Board game = play_random_won_game(random);
-      const std::string lines = game_lines(game);
+    std::vector<std::string> played;
+    for (std::size_t n = 0; bytes < wanted_bytes; ++n) {
+      const bool repeat = distinct_games != 0 && played.size() == distinct_games;
+      const Board game = repeat ? Board() : play_random_won_game(random);
+      if (!repeat && distinct_games != 0) played.push_back(game_lines(game));
+      const std::string lines = repeat ? played[n % distinct_games] : game_lines(game);
       if (early_board.move_count() == 0 && game.move_count() > 12) {
         early_board = testing_support::board_after_first(game, 2);
         late_board = testing_support::board_after_first(game, 10);
@@ -81,10 +88,10 @@ struct LearnedFile {
 };
 
 // The file of at least `bytes` bytes, made at its first use and kept until the program ends.
-inline const LearnedFile& learned_file_of(std::size_t bytes) {
-  static std::map<std::size_t, std::unique_ptr<LearnedFile>> files;
-  std::unique_ptr<LearnedFile>& file = files[bytes];
-  if (!file) file = std::make_unique<LearnedFile>(bytes);
+inline const LearnedFile& learned_file_of(std::size_t bytes, std::size_t distinct_games = 0) {
+  static std::map<std::pair<std::size_t, std::size_t>, std::unique_ptr<LearnedFile>> files;
+  std::unique_ptr<LearnedFile>& file = files[{bytes, distinct_games}];
+  if (!file) file = std::make_unique<LearnedFile>(bytes, distinct_games);
   return *file;
 }
 

@@ -1,11 +1,13 @@
 // The learned lookup of one computer move with the index against a whole reading of the
 // file, for files of 1 to 250 MB of real game records; the index's first build beside
-// `grep -c -F` over the same file; and the index's memory per distinct record key.
+// `grep -c -F` over the same file, and of the files in the folder that
+// ZANTRIX_BENCH_LEARNED_FOLDER names; and the index's memory per distinct record key.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -92,9 +94,16 @@ void BM_LookupByIndexAfterAppend(benchmark::State& state) {
 }
 
 // A fresh index reads the whole file once (its memory is given back outside the timing).
+// range(1): 0 for a file of distinct random games, else the number of games that a file
+// of repeated games holds, as a computer's own series write them.
 void BM_IndexFirstBuild(benchmark::State& state) {
-  const LearnedFile* file = file_for(state);
-  if (!file) return;
+  const LearnedFile& file_made = bench::learned_file_of(static_cast<std::size_t>(state.range(0)) * kMegabyte,
+                                                        static_cast<std::size_t>(state.range(1)));
+  if (file_made.bytes == 0) {
+    state.SkipWithError("the learned file could not be written to a temporary folder");
+    return;
+  }
+  const LearnedFile* file = &file_made;
   PosixFileStore files(file->folder.string());
   std::size_t keys = 0, bytes = 0;
   for (auto _ : state) {
@@ -111,6 +120,34 @@ void BM_IndexFirstBuild(benchmark::State& state) {
   state.counters["keys"] = static_cast<double>(keys);
   state.counters["index_bytes"] = static_cast<double>(bytes);
   state.counters["bytes_per_key"] = static_cast<double>(bytes) / static_cast<double>(keys);
+}
+
+// Fresh indexes read both learned-data files of the folder that ZANTRIX_BENCH_LEARNED_FOLDER
+// names, for example files grown by a long series, as a program's first computer move does.
+void BM_IndexFirstBuildOfFolder(benchmark::State& state) {
+  const char* folder = std::getenv("ZANTRIX_BENCH_LEARNED_FOLDER");
+  if (folder == nullptr) {
+    state.SkipWithError("ZANTRIX_BENCH_LEARNED_FOLDER names no folder of learned-data files");
+    return;
+  }
+  PosixFileStore files(folder);
+  std::int64_t bytes = 0;
+  for (auto _ : state) {
+    std::int64_t total = 0;
+    for (const char* name : {kLearnFileX, kLearnFileO}) {
+      auto index = std::make_unique<LearnedIndex>();
+      index->refresh(files, name);
+      total += index->count_total();
+      state.PauseTiming();
+      index.reset();
+      state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(total);
+  }
+  for (const char* name : {kLearnFileX, kLearnFileO})
+    if (const std::optional<FileStatus> status = files.status(name))
+      bytes += static_cast<std::int64_t>(status->identity.size);
+  state.SetBytesProcessed(state.iterations() * bytes);
 }
 
 void BM_GrepCountOfOneBoard(benchmark::State& state) {
@@ -133,11 +170,15 @@ void lookup_sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_LookupByWholeReading)->Apply(lookup_sizes);
 BENCHMARK(BM_LookupByIndex)->Apply(lookup_sizes);
 BENCHMARK(BM_LookupByIndexAfterAppend)->Apply(lookup_sizes);
+// The CPU time counts every thread of the process.
 BENCHMARK(BM_IndexFirstBuild)
-    ->ArgsProduct({{1, 10, 100, 250}})
-    ->ArgNames({"MB"})
+    ->ArgsProduct({{1, 10, 100, 250}, {0}})
+    ->Args({100, 2000})
+    ->ArgNames({"MB", "games"})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
+BENCHMARK(BM_IndexFirstBuildOfFolder)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_GrepCountOfOneBoard)
     ->ArgsProduct({{1, 10, 100, 250}})
     ->ArgNames({"MB"})

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the learned-data file reader. What it reads must not depend on
 // how the bytes arrive: all at once or a byte at a time, through a buffer large enough for
-// the whole-line fast path or one too small for it; looking for one board must find what
-// reading everything finds for it; every number read is finite. The game's two readers
+// the whole-line fast path or one too small for it, with the written lines of positions
+// taken in groups or one by one; looking for one board must find what reading everything
+// finds for it; every number read is finite. The game's two readers
 // (the learned scores and the summary's total) must make of the bytes what the records
 // read say, and the computer's index must make of them what the whole reading does, also
 // when it read a first part of them before the rest was appended.
@@ -101,13 +102,34 @@ std::uint64_t bits_of(double value) {
   return bits;
 }
 
-Reading read(std::string_view data, std::size_t chunk, std::size_t buffer, const std::string* matching) {
+// The record of a position line as next() gives it.
+Record record_of(const PositionRecord& p) {
+  std::string board(kCells, '#');
+  for (int k = 0; k < kCells; ++k) {
+    if (p.x >> k & 1) board[static_cast<std::size_t>(k)] = 'X';
+    if (p.o >> k & 1) board[static_cast<std::size_t>(k)] = p.x >> k & 1 ? '?' : 'O';
+  }
+  return {board, Cell(p.cell).label(), bits_of(p.score), bits_of(p.count)};
+}
+
+// With `positions`, the lines that make PositionRecords are taken three at a time, as the
+// index takes them in larger groups.
+Reading read(std::string_view data, std::size_t chunk, std::size_t buffer, const std::string* matching,
+             bool positions = false) {
   ChunkReader source(data, chunk);
   LearnFileReader reader(source, buffer == 0 ? data.size() + 1 : buffer);
   Reading out;
   LearnRecordView r;
-  while (matching ? reader.next_matching(r, *matching) : reader.next(r))
+  std::array<PositionRecord, 3> group;
+  for (;;) {
+    if (positions)
+      if (const std::size_t taken = reader.next_position_lines(group.data(), group.size())) {
+        for (std::size_t i = 0; i < taken; ++i) out.records.push_back(record_of(group[i]));
+        continue;
+      }
+    if (!(matching ? reader.next_matching(r, *matching) : reader.next(r))) break;
     out.records.push_back({std::string(r.board), std::string(r.cell), bits_of(r.score), bits_of(r.count)});
+  }
   out.ended_early = reader.ended_early();
   return out;
 }
@@ -209,6 +231,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Reading reference = read(bytes, kFeeds[0].chunk, kFeeds[0].buffer, nullptr);
   for (const Feed& feed : std::span(kFeeds).subspan(1))
     if (!(read(bytes, feed.chunk, feed.buffer, nullptr) == reference)) std::abort();
+  for (const Feed& feed : kFeeds)
+    if (!(read(bytes, feed.chunk, feed.buffer, nullptr, true) == reference)) std::abort();
 
   // The board looked for: the first record's when it is whole (a text of kKeptText bytes or
   // more may have been cut), else an early position of the game.

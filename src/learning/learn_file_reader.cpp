@@ -1,9 +1,11 @@
 #include "learning/learn_file_reader.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
+#include "learning/board_marks.hpp"
 #include "learning/learn_number.hpp"
 
 namespace zantrix {
@@ -56,7 +58,7 @@ std::size_t whole_line_length(const char* p, std::size_t available, bool board_k
 }
 
 // The value of the one or two digits at p, and the position after them.
-double small_number(const char* p, std::size_t& i) {
+int small_number(const char* p, std::size_t& i) {
   const int two = is_digit(p[i + 1]);
   const int first = p[i] - '0';
   const int n = first + two * (first * 9 + (p[i + 1] - '0'));
@@ -72,6 +74,35 @@ void take_whole_line(const char* p, LearnRecordView& record) {
   record.count = small_number(p, i);
 }
 
+// The length of the line at p when it has the form the game writes with a board of "#",
+// "X" and "O" only and a cell label, its record then in `out`; otherwise 0. Such a board
+// and label hold no quote, so the line is whole if its frame and numbers are.
+std::size_t position_line(const char* p, std::size_t available, PositionRecord& out) {
+  if (available < kShortestWholeLine) return 0;
+  const std::size_t score_end = kScoreStart + 1 + is_digit(p[kScoreStart + 1]);
+  const std::size_t count_end = score_end + 2 + is_digit(p[score_end + 2]);
+  if (count_end + 2 > available) return 0;
+  // Bytes 42 to 49 at once: the board's last, quote, comma, quote, the cell, quote, comma.
+  std::uint64_t middle;
+  std::memcpy(&middle, p + kBoardSize, sizeof middle);
+  if constexpr (std::endian::native == std::endian::big) middle = __builtin_bswap64(middle);
+  constexpr std::uint64_t kFrameBytes = 0xffff0000ffffff00ULL;
+  constexpr std::uint64_t kFrame = std::uint64_t{','} << 56 | std::uint64_t{'"'} << 48 | std::uint64_t{'"'} << 24 |
+                                   std::uint64_t{','} << 16 | std::uint64_t{'"'} << 8;
+  const auto column = static_cast<unsigned char>((middle >> 32) - 'A');
+  const auto row = static_cast<unsigned char>((middle >> 40) - '1');
+  const unsigned framed =
+      bit(p[0] == '"') & bit((middle & kFrameBytes) == kFrame) & bit(column < kColumns) & bit(row < kRows);
+  const unsigned numbers = bit(is_digit(p[kScoreStart])) & bit(p[score_end] == ',') & bit(is_digit(p[score_end + 1])) &
+                           bit(p[count_end] == '\r') & bit(p[count_end + 1] == '\n');
+  if ((framed & numbers) == 0 || !board_marks(p + 1, out.x, out.o)) return 0;
+  out.cell = static_cast<std::uint8_t>(Cell::at(column, row + 1).index());
+  std::size_t i = kScoreStart;
+  out.score = static_cast<std::uint8_t>(small_number(p, i));
+  out.count = static_cast<std::uint8_t>(small_number(p, i));
+  return count_end + 2;
+}
+
 }  // namespace
 
 LearnFileReader::LearnFileReader(ByteReader& source, std::size_t buffer_size)
@@ -83,6 +114,25 @@ bool LearnFileReader::next(LearnRecordView& record) { return read_next<false>(re
 
 bool LearnFileReader::next_matching(LearnRecordView& record, std::string_view board) {
   return read_next<true>(record, board);
+}
+
+std::size_t LearnFileReader::next_position_lines(PositionRecord* records, std::size_t most) {
+  if (end_ - position_ < kLongestWholeLine && !source_done_) refill();
+  const char* const buffer = buffer_.get();
+  std::size_t position = position_;
+  std::size_t taken = 0;
+  for (; taken < most; ++taken) {
+    const std::size_t available = end_ - position;
+    // A line cut by the end of the bytes at hand waits for the next call's refill.
+    if (available < kLongestWholeLine && (taken > 0 || !source_done_)) break;
+    const char* p = buffer + position;
+    const std::size_t length = position_line(p, available, records[taken]);
+    if (length == 0) break;
+    position += length;
+  }
+  position_ = position;
+  if (taken > 0) record_reached_end_ = false;
+  return taken;
 }
 
 template <bool kMatching>

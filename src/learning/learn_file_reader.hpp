@@ -29,6 +29,11 @@ class LearnFileReader {
   bool next(LearnRecordView& record);
   // Reads on to the next record whose board equals `board`, skipping the others unparsed.
   bool next_matching(LearnRecordView& record, std::string_view board);
+  // Reads the next records, at most `most` of them, while each is a line in the form the
+  // game writes that holds a PositionRecord; returns how many went to `records`. 0 when the
+  // next record is of another form (next() reads it) or the data ended. A long run of such
+  // lines costs one call per group, and no text is kept.
+  std::size_t next_position_lines(PositionRecord* records, std::size_t most);
 
   // True when the reading stopped at a record that could not be read in full: the data
   // ended before one of its fields began, or a number was out of the readable range.

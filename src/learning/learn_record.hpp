@@ -22,4 +22,15 @@ struct LearnRecordView {
   double count = 0.0;
 };
 
+// A record of the kind nearly every line holds, as the game writes it: a board of "#", "X"
+// and "O" only (the cells of X and of O as bits by cell index), a cell label, and a score
+// and a count of one or two digits.
+struct PositionRecord {
+  std::uint64_t x = 0;
+  std::uint64_t o = 0;
+  std::uint8_t cell = 0;  // the cell's index
+  std::uint8_t score = 0;
+  std::uint8_t count = 0;
+};
+
 }  // namespace zantrix

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "learning/learn_file_reader.hpp"
-#include "learning/learned_table_feed.hpp"
 #include "learning/record_sums.hpp"
 
 namespace zantrix {
@@ -96,10 +95,12 @@ constexpr std::int64_t kSmallTotal = std::int64_t{1} << 52;
 
 // Records beyond the first refresh are few: a smaller buffer than the full read's.
 constexpr std::size_t kReadOnBuffer = 64 * 1024;
-// A reading at least this long fills the table on a helper thread, and reads in larger
-// pieces: fewer calls, and fewer copies of the last bytes kept for the next check.
+// A reading at least this long reads in larger pieces: fewer calls, and fewer copies of the
+// last bytes kept for the next check.
 constexpr std::uint64_t kLongReading = 8 * 1024 * 1024;
 constexpr std::size_t kLongReadingBuffer = 1024 * 1024;
+// Written lines taken from the reader at one call.
+constexpr std::size_t kLinesAtOnce = 256;
 
 // The same file, as it was at the reading: every field the same, and its last write (as
 // the stamps tell it) too long before the reading to share a tick with a later write.
@@ -171,10 +172,20 @@ void LearnedIndex::read_records(ByteReader& source, std::uint64_t expected_end) 
   const std::uint64_t expected = expected_end > base ? expected_end - base : 0;
   // The table grows with the distinct keys it meets: the computer's own games repeat their
   // positions so often that room for one key per record would mostly stay empty.
-  LearnedTableFeed feed(table_, expected >= kLongReading);
   LearnFileReader reader(source, expected >= kLongReading ? kLongReadingBuffer : kReadOnBuffer);
+  std::array<PositionRecord, kLinesAtOnce> lines;
   LearnRecordView record;
   for (;;) {
+    // The lines the game writes, nearly all of a file, are taken by the group. Such a line
+    // is never tentative, and its count, below 100, adds exactly to a total of that size.
+    if (const std::size_t taken = reader.next_position_lines(lines.data(), lines.size())) {
+      for (std::size_t i = 0; i < taken; ++i)
+        total_ = total_ > -kSmallTotal && total_ < kSmallTotal ? total_ + lines[i].count
+                                                               : add_count_to_total(total_, lines[i].count);
+      table_.add_positions(lines.data(), taken);
+      resume_ = base + reader.offset();
+      continue;
+    }
     if (!reader.next(record)) {
       // A number out of range, read in full, stops every later reading at the same place.
       finished_ = reader.ended_at_end_mark() || (reader.ended_early() && !reader.record_reached_end());
@@ -185,14 +196,10 @@ void LearnedIndex::read_records(ByteReader& source, std::uint64_t expected_end) 
       tentative_ = Tentative{std::string(record.board), cell, record.score, record.count};
       break;
     }
-    // The count of every line the game writes is 1: the common step of the fold, inline.
-    total_ = record.count == 1.0 && total_ > -kSmallTotal && total_ < kSmallTotal
-                 ? total_ + 1
-                 : add_count_to_total(total_, record.count);
-    if (cell) feed.add(record.board, *cell, record.score);
+    total_ = add_count_to_total(total_, record.count);
+    if (cell) table_.add(record.board, *cell, record.score);
     resume_ = base + reader.offset();
   }
-  feed.finish();
 }
 
 void LearnedIndex::add_scores(FileStore& files, std::string_view board, CellScores& scores) const {

@@ -3,16 +3,14 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
 #include <new>
 
 #include "board/bit_mix.hpp"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "learning/board_marks.hpp"
 
 namespace zantrix {
 namespace {
@@ -21,41 +19,6 @@ constexpr std::size_t kFirstCapacity = 1024;
 // Slots are fetched this many records ahead of their insertion, so that the misses of a
 // large table overlap.
 constexpr std::size_t kFetchAhead = 16;
-
-// The cells of the 42-byte board at p that hold "X" and "O", one bit per cell; false when
-// a cell holds anything but "X", "O" or "#".
-#if defined(__SSE2__)
-bool cells_of(const char* p, std::uint64_t& x, std::uint64_t& o) {
-  // Bytes 0-15, 16-31 and 26-41, whose first six are known already.
-  const __m128i parts[3]{_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 26))};
-  const __m128i marks_x = _mm_set1_epi8('X'), marks_o = _mm_set1_epi8('O'), empties = _mm_set1_epi8('#');
-  std::uint64_t bits_x[3], bits_o[3];
-  unsigned known = 0xffff;
-  for (int i = 0; i < 3; ++i) {
-    const __m128i is_x = _mm_cmpeq_epi8(parts[i], marks_x), is_o = _mm_cmpeq_epi8(parts[i], marks_o);
-    known &= static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(is_x, is_o), _mm_cmpeq_epi8(parts[i], empties))));
-    bits_x[i] = static_cast<unsigned>(_mm_movemask_epi8(is_x));
-    bits_o[i] = static_cast<unsigned>(_mm_movemask_epi8(is_o));
-  }
-  x = bits_x[0] | bits_x[1] << 16 | (bits_x[2] >> 6) << 32;
-  o = bits_o[0] | bits_o[1] << 16 | (bits_o[2] >> 6) << 32;
-  return known == 0xffff;
-}
-#else
-bool cells_of(const char* p, std::uint64_t& x, std::uint64_t& o) {
-  x = o = 0;
-  bool known = true;
-  for (int k = 0; k < kCells; ++k) {
-    x |= static_cast<std::uint64_t>(p[k] == 'X') << k;
-    o |= static_cast<std::uint64_t>(p[k] == 'O') << k;
-    known &= p[k] == 'X' || p[k] == 'O' || p[k] == '#';
-  }
-  return known;
-}
-#endif
 
 // A score kept in a slot's sum: a whole number from 0 to 2^32 - 1, and not -0.0.
 bool slot_score(double score, std::uint32_t& whole) {
@@ -97,7 +60,7 @@ std::uint64_t LearnedScoreTable::hash_of_board(std::uint64_t low, std::uint32_t 
 
 bool LearnedScoreTable::prepare(std::string_view board, Cell cell, double score, Prepared& out) {
   std::uint64_t x = 0, o = 0;
-  if (!cells_of(board.data(), x, o)) return false;
+  if (!board_marks(board.data(), x, o)) return false;
   out.low = x | o << kCells;
   out.high = static_cast<std::uint32_t>(o >> (64 - kCells)) | static_cast<std::uint32_t>(cell.index()) << 20;
   out.hash = hash_of_board(out.low, out.high);
@@ -112,6 +75,27 @@ void LearnedScoreTable::add(std::string_view board, Cell cell, double score) {
     add_prepared(&record, 1);
   else
     add_other(board, cell, score);
+}
+
+void LearnedScoreTable::add_positions(const PositionRecord* records, std::size_t count) {
+  // Groups of this many go in at once, so that their slots are fetched ahead.
+  constexpr std::size_t kGroup = 128;
+  std::array<Prepared, kGroup> group;
+  while (count > 0) {
+    const std::size_t size = std::min(count, kGroup);
+    for (std::size_t i = 0; i < size; ++i) {
+      const PositionRecord& record = records[i];
+      Prepared& out = group[i];
+      out.low = record.x | record.o << kCells;
+      out.high = static_cast<std::uint32_t>(record.o >> (64 - kCells)) | std::uint32_t{record.cell} << 20 | kWholeScore;
+      out.whole = record.score;
+      out.hash = hash_of_board(out.low, out.high);
+      out.score = record.score;
+    }
+    add_prepared(group.data(), size);
+    records += size;
+    count -= size;
+  }
 }
 
 void LearnedScoreTable::add_other(std::string_view board, Cell cell, double score) {

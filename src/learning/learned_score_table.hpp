@@ -11,6 +11,7 @@
 
 #include "board/cell.hpp"
 #include "board/cell_scores.hpp"
+#include "learning/learn_record.hpp"
 #include "learning/score_run.hpp"
 
 namespace zantrix {
@@ -25,23 +26,9 @@ namespace zantrix {
 // ScoreRun beside the table.
 class LearnedScoreTable {
  public:
-  // A record made ready for the table, which needs nothing else to make it: a reading
-  // thread prepares records while another adds them.
-  struct Prepared {
-    std::uint64_t low = 0;
-    std::uint32_t high = 0;
-    std::uint32_t whole = 0;  // the score, when kWholeScore is set in high
-    std::uint64_t hash = 0;
-    double score = 0.0;
-  };
-
-  // Prepares a record whose board is 42 bytes long; false for a
-  // board of other bytes than "#", "X" and "O", which add_other takes.
-  static bool prepare(std::string_view board, Cell cell, double score, Prepared& out);
-
   // Takes the next records, in file order.
-  void add_prepared(const Prepared* records, std::size_t count);
-  void add_other(std::string_view board, Cell cell, double score);
+  void add_positions(const PositionRecord* records, std::size_t count);
+  // Takes the next record, whose board is 42 bytes long.
   void add(std::string_view board, Cell cell, double score);
 
   // Adds the sums of `board`'s records to `scores`. False when a sum cannot stand for its
@@ -55,6 +42,14 @@ class LearnedScoreTable {
   std::size_t memory_bytes() const;
 
  private:
+  // A record made ready for the table: its key packed and its board's hash.
+  struct Prepared {
+    std::uint64_t low = 0;
+    std::uint32_t high = 0;
+    std::uint32_t whole = 0;  // the score, when kWholeScore is set in high
+    std::uint64_t hash = 0;
+    double score = 0.0;
+  };
   struct PackedKey {
     std::uint64_t low = 0;   // the X cells 0 to 41, then the O cells 0 to 21
     std::uint32_t high = 0;  // the O cells 22 to 41, then the cell index from bit 20
@@ -88,6 +83,11 @@ class LearnedScoreTable {
   static constexpr std::uint32_t kWholeScore = 1u << 28;  // in a prepared record only
 
   static std::uint64_t hash_of_board(std::uint64_t low, std::uint32_t high);
+  // Prepares a record whose board is 42 bytes long; false for a board of other bytes than
+  // "#", "X" and "O", which add_other takes.
+  static bool prepare(std::string_view board, Cell cell, double score, Prepared& out);
+  void add_prepared(const Prepared* records, std::size_t count);
+  void add_other(std::string_view board, Cell cell, double score);
   void insert(const Prepared& record);
   void take_into_run(Slot& slot, double score, bool first);
   void rehash(std::size_t capacity);

@@ -41,6 +41,37 @@ Reading read_all(const std::string& data, std::size_t buffer = LearnFileReader::
   return out;
 }
 
+// As read_all, but the lines that make PositionRecords are taken in groups of `group`, as
+// the index takes them, and turned back into texts; next() reads the others.
+Reading read_by_positions(const std::string& data, std::size_t buffer, std::size_t group = 5) {
+  MemoryFileStore store;
+  store.files["f"] = data;
+  const auto source = store.open_read("f");
+  LearnFileReader reader(*source, buffer);
+  Reading out;
+  std::vector<PositionRecord> positions(group);
+  LearnRecordView r;
+  for (;;) {
+    if (const std::size_t taken = reader.next_position_lines(positions.data(), positions.size())) {
+      for (std::size_t i = 0; i < taken; ++i) {
+        const PositionRecord& p = positions[i];
+        std::string board(kCells, '#');
+        for (int k = 0; k < kCells; ++k) {
+          if (p.x >> k & 1) board[static_cast<std::size_t>(k)] = 'X';
+          if (p.o >> k & 1) board[static_cast<std::size_t>(k)] = p.x >> k & 1 ? '?' : 'O';
+        }
+        out.records.push_back(
+            {board, Cell(p.cell).label(), static_cast<double>(p.score), static_cast<double>(p.count)});
+      }
+      continue;
+    }
+    if (!reader.next(r)) break;
+    out.records.push_back({std::string(r.board), std::string(r.cell), r.score, r.count});
+  }
+  out.ended_early = reader.ended_early();
+  return out;
+}
+
 const std::string kBoard = "##################XO######################";
 const std::string kLine = "\"" + kBoard + "\",\"C1\",3,1\r\n";
 // A line of the written form but for a quote in place of the board's 21st character.
@@ -95,6 +126,8 @@ TEST(LearnFileReader, ReadRuleFixtures) {
   for (const auto& c : cases) {
     EXPECT_EQ(read_all(c.data), c.expected) << c.name;
     EXPECT_EQ(read_all(c.data, 1), c.expected) << c.name << " (one-byte buffer)";
+    EXPECT_EQ(read_by_positions(c.data, LearnFileReader::kDefaultBufferSize), c.expected)
+        << c.name << " (by positions)";
   }
 }
 
@@ -145,6 +178,11 @@ TEST(LearnFileReader, SameRecordsWhateverTheBufferSize) {
     EXPECT_EQ(read_all(data, buffer), whole) << buffer;
     EXPECT_EQ(read_all(data, buffer, &board), matched) << buffer;
   }
+  // Groups of position lines end at a buffer's end, inside a line, or at another form.
+  for (const std::size_t buffer : {std::size_t{57}, std::size_t{58}, std::size_t{64}, std::size_t{121},
+                                   std::size_t{300}, std::size_t{4099}, LearnFileReader::kDefaultBufferSize})
+    for (std::size_t group : {1u, 7u, 64u})
+      EXPECT_EQ(read_by_positions(data, buffer, group), whole) << buffer << " " << group;
 }
 
 TEST(LearnFileReader, DamagedBytesNeverBreakTheReading) {
@@ -157,6 +195,7 @@ TEST(LearnFileReader, DamagedBytesNeverBreakTheReading) {
     for (int i = 0; i < 12; ++i) data[random() % data.size()] = alphabet[random() % alphabet.size()];
     const Reading whole = read_all(data);
     for (std::size_t buffer : {1u, 3u, 64u}) EXPECT_EQ(read_all(data, buffer), whole) << round << " " << buffer;
+    EXPECT_EQ(read_by_positions(data, 64), whole) << round;
   }
 }
 

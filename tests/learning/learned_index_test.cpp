@@ -154,7 +154,7 @@ TEST(LearnedIndex, WholeSumsAddExactlyWithinTheDoublesReach) {
 }
 
 TEST(LearnedIndex, ALongFirstReadingAgreesWithAWholeReading) {
-  // Long enough for the table to be filled on a helper thread.
+  // Long enough for the reading's large buffer, whose ends fall inside lines.
   std::mt19937 random(5);
   std::vector<std::string> boards;
   for (int i = 0; i < 300; ++i) {
