@@ -6,8 +6,8 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "support/stop_signal_cases.hpp"
 #include "support/terminal_session.hpp"
 
 namespace zantrix {
@@ -24,13 +24,8 @@ const std::string kShowCursor = "\x1b[?25h";
 // close request, or a hang-up, must end the program all the same, with the first signal's
 // status.
 TEST(PausedTerminal, ASecondCloseRequestOrAHangUpEndsTheProgram) {
-  struct Case {
-    std::vector<int> signals;
-    int exit_code;
-  };
-  const Case cases[]{{{SIGINT, SIGINT}, 128 + SIGINT}, {{SIGTERM, SIGTERM}, 128 + SIGTERM}, {{SIGHUP}, 128 + SIGHUP}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.exit_code);
+  for (const testing_support::StopSignals& c : testing_support::kStopsOfAHeldProgram) {
+    SCOPED_TRACE(testing::PrintToString(c.signals));
     TerminalSession program(kXterm);
     ASSERT_TRUE(program.started());
     ASSERT_TRUE(program.wait_for("TO START PROGRAM!"));
