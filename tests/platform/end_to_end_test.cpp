@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/program_runner.hpp"
+#include "support/stop_signal_cases.hpp"
 
 namespace zantrix {
 namespace {
@@ -249,13 +250,8 @@ TEST(EndToEnd, ACloseSignalIgnoredAtTheStartStaysIgnored) {
 // problem line, here for the game log it cannot empty: a second close request, or a
 // hang-up, ends it all the same, with the first signal's status.
 TEST(EndToEnd, ASecondCloseRequestEndsAWaitForAnErrorOutputNobodyReads) {
-  struct Case {
-    std::vector<int> signals;
-    int exit_code;
-  };
-  const Case cases[]{{{SIGTERM, SIGTERM}, 128 + SIGTERM}, {{SIGINT, SIGQUIT}, 128 + SIGINT}, {{SIGHUP}, 128 + SIGHUP}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.exit_code);
+  for (const testing_support::StopSignals& c : testing_support::kStopsOfAHeldProgram) {
+    SCOPED_TRACE(testing::PrintToString(c.signals));
     Program program;
     program.error_output_full = true;
     std::filesystem::create_directory(program.program_folder.path() / "LASTGAMESSAVED.TXT");

@@ -1,0 +1,349 @@
+#include "support/terminal_session.hpp"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace zantrix::testing_support {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRows = kTerminalRows;
+constexpr int kColumns = kTerminalColumns;
+constexpr auto kDeadline = std::chrono::seconds(20);
+
+int milliseconds_until(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return static_cast<int>(std::max<long long>(left, 0));
+}
+
+int exit_status(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
+
+}  // namespace
+
+// What a VT100 shows, from the control sequences its description lets ncurses send:
+// cursor moves and addressing, erasing, the scrolling region, index and reverse index, and
+// saved cursors. Attributes, modes and character sets change no text and are passed over.
+class ScreenModel {
+ public:
+  ScreenModel() : rows_(kRows, std::string(kColumns, ' ')) {}
+
+  void feed(std::string_view bytes) {
+    for (const char byte : bytes) take(byte);
+  }
+
+  std::string text() const {
+    std::string out;
+    for (const std::string& row : rows_) out += row + "\n";
+    return out;
+  }
+
+ private:
+  void take(char byte) {
+    switch (state_) {
+      case State::ground:
+        return plain(byte);
+      case State::escape:
+        state_ = State::ground;
+        if (byte == '[') {
+          state_ = State::control;
+          parameters_.clear();
+        } else if (byte == '(' || byte == ')') {
+          state_ = State::charset;
+        } else if (byte == '7') {
+          saved_row_ = row_;
+          saved_column_ = column_;
+        } else if (byte == '8') {
+          move_to(saved_row_, saved_column_);
+        } else if (byte == 'D') {
+          index();
+        } else if (byte == 'E') {
+          column_ = 0;
+          index();
+        } else if (byte == 'M') {
+          reverse_index();
+        } else if (byte == 'c') {
+          *this = ScreenModel();
+        }
+        return;
+      case State::charset:
+        state_ = State::ground;
+        return;
+      case State::control:
+        if ((byte >= '0' && byte <= '9') || byte == ';' || byte == '?') {
+          parameters_ += byte;
+          return;
+        }
+        state_ = State::ground;
+        return control(byte);
+    }
+  }
+
+  void plain(char byte) {
+    if (byte == '\x1b') {
+      state_ = State::escape;
+    } else if (byte == '\r') {
+      move_to(row_, 0);
+    } else if (byte == '\n') {
+      wrap_pending_ = false;
+      index();
+    } else if (byte == '\b') {
+      move_to(row_, column_ - 1);
+    } else if (byte == '\t') {
+      move_to(row_, std::min(kColumns - 1, (column_ / 8 + 1) * 8));
+    } else if (byte >= ' ' && byte <= '~') {
+      // Automatic margins that wrap only at the next character, as on a VT100.
+      if (wrap_pending_) {
+        column_ = 0;
+        index();
+        wrap_pending_ = false;
+      }
+      rows_[static_cast<std::size_t>(row_)][static_cast<std::size_t>(column_)] = byte;
+      if (column_ == kColumns - 1)
+        wrap_pending_ = true;
+      else
+        ++column_;
+    }
+  }
+
+  // The numbers of a control sequence, with `fallback` for each one missing or 0.
+  std::vector<int> numbers(std::size_t count, int fallback) const {
+    std::vector<int> out;
+    std::string_view rest = parameters_;
+    if (!rest.empty() && rest.front() == '?') rest.remove_prefix(1);
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t end = std::min(rest.find(';'), rest.size());
+      int n = 0;
+      for (const char c : rest.substr(0, end)) n = n * 10 + (c - '0');
+      out.push_back(n == 0 ? fallback : n);
+      rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return out;
+  }
+
+  void control(char final) {
+    if (!parameters_.empty() && parameters_.front() == '?') return;  // private modes
+    const int n = numbers(1, 1)[0];
+    switch (final) {
+      case 'A':
+        return move_to(row_ - n, column_);
+      case 'B':
+        return move_to(row_ + n, column_);
+      case 'C':
+        return move_to(row_, column_ + n);
+      case 'D':
+        return move_to(row_, column_ - n);
+      case 'H':
+      case 'f': {
+        const std::vector<int> at = numbers(2, 1);
+        return move_to(at[0] - 1, at[1] - 1);
+      }
+      case 'J':
+        return erase_display(numbers(1, 0)[0]);
+      case 'K':
+        return erase_line(numbers(1, 0)[0]);
+      case 'r': {
+        const std::vector<int> region = numbers(2, 0);
+        top_ = region[0] == 0 ? 0 : region[0] - 1;
+        bottom_ = region[1] == 0 ? kRows - 1 : region[1] - 1;
+        return move_to(0, 0);
+      }
+      default:
+        return;  // attributes, modes, tab stops, printer and reports
+    }
+  }
+
+  void move_to(int row, int column) {
+    wrap_pending_ = false;
+    row_ = std::clamp(row, 0, kRows - 1);
+    column_ = std::clamp(column, 0, kColumns - 1);
+  }
+
+  void erase_line(int how) {
+    std::string& row = rows_[static_cast<std::size_t>(row_)];
+    const auto at = static_cast<std::size_t>(column_);
+    if (how == 0) row.replace(at, row.size() - at, row.size() - at, ' ');
+    if (how == 1) row.replace(0, at + 1, at + 1, ' ');
+    if (how == 2) row.assign(kColumns, ' ');
+  }
+
+  void erase_display(int how) {
+    erase_line(how);
+    for (int r = 0; r < kRows; ++r) {
+      if ((how == 0 && r > row_) || (how == 1 && r < row_) || how == 2)
+        rows_[static_cast<std::size_t>(r)].assign(kColumns, ' ');
+    }
+  }
+
+  void index() {
+    if (row_ != bottom_) {
+      row_ = std::min(row_ + 1, kRows - 1);
+      return;
+    }
+    rows_.erase(rows_.begin() + top_);
+    rows_.insert(rows_.begin() + bottom_, std::string(kColumns, ' '));
+  }
+
+  void reverse_index() {
+    if (row_ != top_) {
+      row_ = std::max(row_ - 1, 0);
+      return;
+    }
+    rows_.erase(rows_.begin() + bottom_);
+    rows_.insert(rows_.begin() + top_, std::string(kColumns, ' '));
+  }
+
+  enum class State { ground, escape, charset, control };
+
+  std::vector<std::string> rows_;
+  State state_ = State::ground;
+  std::string parameters_;
+  int row_ = 0;
+  int column_ = 0;
+  int saved_row_ = 0;
+  int saved_column_ = 0;
+  int top_ = 0;
+  int bottom_ = kRows - 1;
+  bool wrap_pending_ = false;
+};
+
+TerminalSession::TerminalSession(const TerminalSetup& setup) : screen_(std::make_unique<ScreenModel>()) {
+  const std::filesystem::path program = folder_.path() / "zantrix";
+  std::filesystem::copy_file(ZANTRIX_EXECUTABLE, program);
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  // Everything the child needs is made before the fork. The terminal's size comes from the
+  // terminal alone, not from variables left over from the one the tests run on.
+  const std::string path = program.string();
+  const std::string folder_path = folder_.path().string();
+  std::vector<std::string> variables{"TERM=" + setup.terminal_type};
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string_view name = std::string_view(*variable).substr(0, std::string_view(*variable).find('='));
+    if (name != "TERM" && name != "LINES" && name != "COLUMNS") variables.emplace_back(*variable);
+  }
+  std::vector<char*> environment;
+  for (std::string& variable : variables) environment.push_back(variable.data());
+  environment.push_back(nullptr);
+
+  winsize size{};
+  size.ws_row = kRows;
+  size.ws_col = kColumns;
+  // A session of its own, with the terminal as its controlling one.
+  child_ = forkpty(&terminal_, nullptr, nullptr, &size);
+  if (child_ == 0) {
+    if (chdir(folder_path.c_str()) != 0) _exit(120);
+    if (setup.behind_a_leader) {
+      const pid_t program_id = fork();
+      if (program_id < 0) _exit(122);
+      if (program_id > 0) {
+        ::signal(SIGHUP, SIG_IGN);
+        int status = 0;
+        while (waitpid(program_id, &status, 0) < 0 && errno == EINTR) {
+        }
+        _exit(exit_status(status));
+      }
+    }
+    execle(path.c_str(), "zantrix", static_cast<char*>(nullptr), environment.data());
+    _exit(121);
+  }
+  if (child_ < 0) ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
+}
+
+TerminalSession::~TerminalSession() {
+  if (child_ > 0 && !exit_code_) {
+    kill(-child_, SIGKILL);  // the leader and the program, in one process group
+    waitpid(child_, nullptr, 0);
+  }
+  if (terminal_ >= 0) close(terminal_);
+}
+
+void TerminalSession::type(std::string_view keys) {
+  while (!keys.empty()) {
+    const ssize_t n = write(terminal_, keys.data(), keys.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ADD_FAILURE() << "the terminal takes no keys";
+      return;
+    }
+    keys.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+bool TerminalSession::shows(const std::string& text) {
+  const auto deadline = Clock::now() + kDeadline;
+  while (screen_->text().find(text) == std::string::npos) {
+    if (Clock::now() > deadline || closed_) return false;
+    read_some(milliseconds_until(deadline));
+  }
+  return true;
+}
+
+std::string TerminalSession::screen() const { return screen_->text(); }
+
+std::optional<std::size_t> TerminalSession::wait_for(const std::string& bytes, std::size_t from) {
+  const auto deadline = Clock::now() + kDeadline;
+  while (bytes_.find(bytes, from) == std::string::npos) {
+    if (Clock::now() > deadline || closed_) return std::nullopt;
+    read_some(milliseconds_until(deadline));
+  }
+  return bytes_.find(bytes, from);
+}
+
+void TerminalSession::signal(int number) { kill(child_, number); }
+
+std::optional<int> TerminalSession::wait_for_exit(bool read_output) {
+  if (exit_code_) return exit_code_;
+  const auto deadline = Clock::now() + kDeadline;
+  while (Clock::now() < deadline) {
+    int status = 0;
+    if (waitpid(child_, &status, WNOHANG) == child_) {
+      while (read_output && read_some(0)) {
+      }
+      exit_code_ = exit_status(status);
+      return exit_code_;
+    }
+    if (!read_output || closed_ || !read_some(20)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return std::nullopt;
+}
+
+std::optional<int> TerminalSession::close_terminal() {
+  if (terminal_ >= 0) close(terminal_);
+  terminal_ = -1;
+  closed_ = true;
+  return wait_for_exit(false);
+}
+
+bool TerminalSession::read_some(int wait_ms) {
+  if (closed_) return false;
+  pollfd ready{terminal_, POLLIN, 0};
+  const int events = poll(&ready, 1, wait_ms);
+  if (events <= 0) return events < 0 && errno == EINTR;
+  char buffer[4096];
+  const ssize_t n = read(terminal_, buffer, sizeof buffer);
+  if (n < 0 && errno == EINTR) return true;
+  if (n <= 0) {
+    closed_ = true;  // the program's side of the terminal is closed
+    return false;
+  }
+  const std::string_view got(buffer, static_cast<std::size_t>(n));
+  bytes_ += got;
+  screen_->feed(got);
+  return true;
+}
+
+}  // namespace zantrix::testing_support

@@ -1,0 +1,81 @@
+#pragma once
+// Runs the built program on a pseudo-terminal of its own, as a player at a terminal would,
+// from a fresh temporary copy.
+
+#include <sys/types.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "support/temp_folder.hpp"
+
+namespace zantrix::testing_support {
+
+inline constexpr int kTerminalRows = 30;
+inline constexpr int kTerminalColumns = 80;
+
+class ScreenModel;
+
+struct TerminalSetup {
+  // A VT100 description comes with every ncurses install and uses only control sequences
+  // that the screen model follows. An xterm also shows and hides the cursor, which a test
+  // sees in the bytes; its screen text is then only roughly right.
+  std::string terminal_type = "vt100";
+  // The program leads the terminal's session, and so receives the hang-up signal when the
+  // terminal is closed; behind a leader, it runs under a stand-in for a shell that passes
+  // no hang-up on.
+  bool behind_a_leader = false;
+};
+
+// A copy of the program running on a pseudo-terminal, 80 by 30. Everything the program
+// writes is kept as bytes and as the text a terminal would show. Each wait has a generous
+// deadline and says whether what it waited for came; none is a measure of time.
+class TerminalSession {
+ public:
+  explicit TerminalSession(const TerminalSetup& setup = {});
+  ~TerminalSession();
+  TerminalSession(const TerminalSession&) = delete;
+  TerminalSession& operator=(const TerminalSession&) = delete;
+
+  bool started() const { return child_ > 0; }
+  void type(std::string_view keys);
+
+  // Whether the screen shows `text` before the deadline.
+  bool shows(const std::string& text);
+  std::string screen() const;
+
+  // Reads until the bytes written hold `bytes` at `from` or after; where they begin, or
+  // nothing after the deadline.
+  std::optional<std::size_t> wait_for(const std::string& bytes, std::size_t from = 0);
+  const std::string& bytes() const { return bytes_; }
+
+  // Sends `number` to the started process (the stand-in shell, behind a leader).
+  void signal(int number);
+
+  // Waits for the end of the started process, reading what it writes meanwhile unless
+  // `read_output` is false, so that a program held by a full terminal stays held. Gives its
+  // exit status (128 plus the signal's number when a signal ended it); nothing when it did
+  // not end before the deadline.
+  std::optional<int> wait_for_exit(bool read_output);
+
+  // Closes the terminal, as a player who closes it does, and waits for the end without
+  // reading.
+  std::optional<int> close_terminal();
+
+ private:
+  // Reads what the program wrote next, waiting at most `wait_ms`; false when nothing came
+  // or the program's side of the terminal is closed.
+  bool read_some(int wait_ms);
+
+  TempFolder folder_;
+  pid_t child_ = -1;
+  int terminal_ = -1;
+  bool closed_ = false;
+  std::optional<int> exit_code_;
+  std::string bytes_;
+  std::unique_ptr<ScreenModel> screen_;
+};
+
+}  // namespace zantrix::testing_support
