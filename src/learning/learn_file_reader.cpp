@@ -39,22 +39,30 @@ bool board_has_quote(const char* board) {
           quote_bits(board + 32) | quote_bits(board + kBoardSize - 8)) != 0;
 }
 
-// The length of the line at p when it has the form the game writes (a score and a count of
-// one or two digits, CR LF), so the read rule would take exactly these four fields from
-// it; otherwise 0. The data holds no byte 26: the reader cuts the data at the first one.
-// The checks are combined without branches: the digit counts vary from line to line.
-std::size_t whole_line_length(const char* p, std::size_t available, bool board_known_clean) {
+// The length of the line at p when its score and count, from kScoreStart on, are of one or
+// two digits each and it ends in CR LF within `available`, as the game writes it; otherwise
+// 0. The checks are combined without branches: the digit counts vary from line to line.
+std::size_t numbers_line_length(const char* p, std::size_t available) {
   if (available < kShortestWholeLine) return 0;
   const std::size_t score_end = kScoreStart + 1 + is_digit(p[kScoreStart + 1]);
   const std::size_t count_end = score_end + 2 + is_digit(p[score_end + 2]);
   if (count_end + 2 > available) return 0;
-  const unsigned framed = bit(p[0] == '"') & bit(p[43] == '"') & bit(p[44] == ',') & bit(p[45] == '"') &
-                          bit(p[48] == '"') & bit(p[49] == ',') & bit(p[46] != '"') & bit(p[47] != '"');
   const unsigned numbers = bit(is_digit(p[kScoreStart])) & bit(p[score_end] == ',') & bit(is_digit(p[score_end + 1])) &
                            bit(p[count_end] == '\r') & bit(p[count_end + 1] == '\n');
-  if ((framed & numbers) == 0) return 0;
+  return numbers * (count_end + 2);
+}
+
+// The length of the line at p when it has the form the game writes (a score and a count of
+// one or two digits, CR LF), so the read rule would take exactly these four fields from
+// it; otherwise 0. The data holds no byte 26: the reader cuts the data at the first one.
+std::size_t whole_line_length(const char* p, std::size_t available, bool board_known_clean) {
+  const std::size_t length = numbers_line_length(p, available);
+  if (length == 0) return 0;
+  const unsigned framed = bit(p[0] == '"') & bit(p[43] == '"') & bit(p[44] == ',') & bit(p[45] == '"') &
+                          bit(p[48] == '"') & bit(p[49] == ',') & bit(p[46] != '"') & bit(p[47] != '"');
+  if (framed == 0) return 0;
   if (!board_known_clean && board_has_quote(p + 1)) return 0;
-  return count_end + 2;
+  return length;
 }
 
 // The value of the one or two digits at p, and the position after them.
@@ -78,10 +86,8 @@ void take_whole_line(const char* p, LearnRecordView& record) {
 // "X" and "O" only and a cell label, its record then in `out`; otherwise 0. Such a board
 // and label hold no quote, so the line is whole if its frame and numbers are.
 std::size_t position_line(const char* p, std::size_t available, PositionRecord& out) {
-  if (available < kShortestWholeLine) return 0;
-  const std::size_t score_end = kScoreStart + 1 + is_digit(p[kScoreStart + 1]);
-  const std::size_t count_end = score_end + 2 + is_digit(p[score_end + 2]);
-  if (count_end + 2 > available) return 0;
+  const std::size_t length = numbers_line_length(p, available);
+  if (length == 0) return 0;
   // Bytes 42 to 49 at once: the board's last, quote, comma, quote, the cell, quote, comma.
   std::uint64_t middle;
   std::memcpy(&middle, p + kBoardSize, sizeof middle);
@@ -93,14 +99,12 @@ std::size_t position_line(const char* p, std::size_t available, PositionRecord& 
   const auto row = static_cast<unsigned char>((middle >> 40) - '1');
   const unsigned framed =
       bit(p[0] == '"') & bit((middle & kFrameBytes) == kFrame) & bit(column < kColumns) & bit(row < kRows);
-  const unsigned numbers = bit(is_digit(p[kScoreStart])) & bit(p[score_end] == ',') & bit(is_digit(p[score_end + 1])) &
-                           bit(p[count_end] == '\r') & bit(p[count_end + 1] == '\n');
-  if ((framed & numbers) == 0 || !board_marks(p + 1, out.x, out.o)) return 0;
+  if (framed == 0 || !board_marks(p + 1, out.x, out.o)) return 0;
   out.cell = static_cast<std::uint8_t>(Cell::at(column, row + 1).index());
   std::size_t i = kScoreStart;
   out.score = static_cast<std::uint8_t>(small_number(p, i));
   out.count = static_cast<std::uint8_t>(small_number(p, i));
-  return count_end + 2;
+  return length;
 }
 
 }  // namespace
