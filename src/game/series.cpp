@@ -6,6 +6,7 @@
 #include "game/dialogue.hpp"
 #include "game/main_program.hpp"
 #include "game/turns.hpp"
+#include "learning/learn_files.hpp"
 #include "learning/learned_record_writer.hpp"
 #include "learning/learned_totals.hpp"
 #include "logs/log_files.hpp"
@@ -131,7 +132,14 @@ Step game_end(Game& game, Platform& platform) {
     ++series.draws;
   }
   play_speed_delay(series.play_speed, platform);
-  if (result.winner) learn_won_game(game_files(game, platform), game.board, *result.winner);
+  if (result.winner) {
+    const PerSide<std::optional<LearnedAppend>> appended =
+        learn_won_game(game_files(game, platform), game.board, *result.winner);
+    // The indexes take the game's own records as written, without reading the files again.
+    for (const Side side : {Side::X, Side::O})
+      if (const std::optional<LearnedAppend>& append = appended[side])
+        game.learned_indexes[side].take_own_append(learn_file_of(side), append->bytes, append->status);
+  }
   ++series.games_played;
   const GameFiles files = game_files(game, platform);
   log_final_board(files, series.games_played, game.board);

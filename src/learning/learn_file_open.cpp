@@ -4,11 +4,11 @@
 
 namespace zantrix {
 
-bool refresh_learned_index(const LearnedFile& learned) {
+bool refresh_learned_index(const LearnedFile& learned, CheckPace pace) {
   const std::string name = learn_file_of(learned.side);
   FileStore& store = learned.files.store();
   const FileKind kind = store.kind_of(name);
-  if (kind == FileKind::regular && learned.index.refresh(store, name)) return true;
+  if (kind == FileKind::regular && learned.index.refresh(store, name, pace)) return true;
   learned.index.clear();
   // A missing file and a folder, pipe or device under the name read as a file without
   // records and are no problem; only a file that is there but unreadable, and a link, are.

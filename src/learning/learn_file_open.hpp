@@ -20,8 +20,9 @@ struct LearnedFile {
 // missing or cannot be used: the index is then cleared, as the file counts as one without
 // records. A file that is there but cannot be read (no permission) and a link, which is
 // never followed, are told to the operator once per series (see report_unusable_learn_file);
-// a missing one, and a folder, pipe or device under the name, are no problem.
-bool refresh_learned_index(const LearnedFile& learned);
+// a missing one, and a folder, pipe or device under the name, are no problem. `pace` is
+// the index's (see LearnedIndex::refresh).
+bool refresh_learned_index(const LearnedFile& learned, CheckPace pace);
 
 // Tells, once per series, that the learned-data file `name`, of kind `kind` (a regular
 // file or a link), cannot be read, so that the game goes on as if it held no records.

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "learning/learn_file_reader.hpp"
+#include "learning/prefix_hash.hpp"
 #include "learning/record_sums.hpp"
 
 namespace zantrix {
@@ -14,16 +15,26 @@ namespace {
 // A file read on from `start`, which compares the bytes from `checked_from` with those
 // read there last time, and keeps the last kCheckedBytes it passes on. Once the comparison
 // succeeded, bytes up to the end of the last reading are those of `expected`: only bytes
-// past it are copied, so a refresh that finds nothing new copies nothing.
+// past it are copied, so a refresh that finds nothing new copies nothing. It takes on
+// `hash`, a hash of the file's bytes before some offset at or past `start`, with the bytes
+// past that offset; given `verified`, the hash of every byte of the last reading, a
+// reading from the start compares each byte before the end of the last reading too.
 class CheckedSource : public ByteReader {
  public:
-  CheckedSource(ByteReader& file, std::uint64_t start, std::uint64_t checked_from, std::string_view expected)
-      : file_(file), offset_(start), checked_from_(checked_from), expected_(expected) {}
+  CheckedSource(ByteReader& file, std::uint64_t start, std::uint64_t checked_from, std::string_view expected,
+                PrefixHash hash, const PrefixHash* verified)
+      : file_(file),
+        offset_(start),
+        checked_from_(checked_from),
+        expected_(expected),
+        hash_(hash),
+        verified_(verified) {}
 
   std::size_t read(char* buffer, std::size_t size) override {
     const std::size_t got = file_.read(buffer, size);
     compare(buffer, got);
     keep(buffer, got);
+    take_hash(buffer, got);
     offset_ += got;
     return got;
   }
@@ -45,6 +56,8 @@ class CheckedSource : public ByteReader {
   bool matched() { return skip_to(checked_from_ + expected_.size()) && !differs_; }
 
   std::uint64_t offset() const { return offset_; }
+  // The hash of every byte before offset().
+  const PrefixHash& hash() const { return hash_; }
   // The last kCheckedBytes before offset(), or all of them; only once matched().
   std::string last_bytes() const {
     constexpr std::size_t kKept = LearnedIndex::kCheckedBytes;
@@ -63,6 +76,19 @@ class CheckedSource : public ByteReader {
     const std::uint64_t to = std::min(offset_ + size, checked_from_ + expected_.size());
     if (from < to && std::memcmp(bytes + (from - offset_), expected_.data() + (from - checked_from_), to - from) != 0)
       differs_ = true;
+  }
+
+  void take_hash(const char* bytes, std::size_t size) {
+    const std::uint64_t end = offset_ + size;
+    if (end <= hash_.size()) return;
+    bytes += hash_.size() - offset_;
+    if (verified_ && hash_.size() < verified_->size() && end >= verified_->size()) {
+      const auto before = static_cast<std::size_t>(verified_->size() - hash_.size());
+      hash_.add(bytes, before);
+      if (!(hash_ == *verified_)) differs_ = true;
+      bytes += before;
+    }
+    hash_.add(bytes, static_cast<std::size_t>(end - hash_.size()));
   }
 
   // Keeps the bytes past the end of the last reading, the last kCheckedBytes of them.
@@ -88,6 +114,23 @@ class CheckedSource : public ByteReader {
   const std::string_view expected_;
   bool differs_ = false;
   std::string recent_;  // bytes past the end of the last reading
+  PrefixHash hash_;
+  const PrefixHash* verified_;
+};
+
+// The bytes of the game's own append, read as the file would give them.
+class AppendedBytes : public ByteReader {
+ public:
+  explicit AppendedBytes(std::string_view bytes) : bytes_(bytes) {}
+  std::size_t read(char* buffer, std::size_t size) override {
+    const std::size_t n = std::min(size, bytes_.size());
+    std::memcpy(buffer, bytes_.data(), n);
+    bytes_.remove_prefix(n);
+    return n;
+  }
+
+ private:
+  std::string_view bytes_;
 };
 
 // Below it add_count_to_total adds a count of 1 exactly.
@@ -102,37 +145,28 @@ constexpr std::size_t kLongReadingBuffer = 1024 * 1024;
 // Written lines taken from the reader at one call.
 constexpr std::size_t kLinesAtOnce = 256;
 
-// The same file, as it was at the reading: every field the same, and its last write (as
-// the stamps tell it) too long before the reading to share a tick with a later write.
-bool unchanged_since(const FileStatus& read, const FileStatus& now) {
-  return now.identity == read.identity && now.modified == read.modified && now.changed == read.changed &&
-         now.modified < read.taken - read.granularity;
-}
-
-// The same file and length, a time moved: possibly bytes changed anywhere.
-bool rewritten_in_place(const FileStatus& read, const FileStatus& now) {
-  return now.identity == read.identity && (now.modified != read.modified || now.changed != read.changed);
-}
-
 }  // namespace
 
-bool LearnedIndex::refresh(FileStore& files, const std::string& name) {
+bool LearnedIndex::refresh(FileStore& files, const std::string& name, CheckPace pace) {
   if (name != name_) {
     clear();
     name_ = name;
   }
   try {
     const std::optional<FileStatus> status = files.status(name_);
-    if (opened_ && status && read_status_) {
-      if (unchanged_since(*read_status_, *status)) return true;
-      if (rewritten_in_place(*read_status_, *status)) clear();
-    }
-    ReadOn outcome = read_on(files);
+    // Without a status every refresh reads on, comparing the last bytes.
+    ReadingPlan plan{Reading::read_on, false};
+    if (opened_ && status && known_) plan = plan_reading(*known_, *status, pace);
+    if (plan.reading == Reading::none) return true;
+    if (plan.reading == Reading::from_start) clear();
+    ReadOn outcome = read_on(files, plan.verify);
     if (outcome == ReadOn::changed) {
       clear();
-      outcome = read_on(files);
+      plan = {Reading::from_start, false};
+      outcome = read_on(files, false);
     }
-    if (outcome == ReadOn::done) read_status_ = status;
+    if (outcome == ReadOn::done)
+      known_ = status ? std::optional<KnownFile>(known_after_reading(known_, *status, plan)) : std::nullopt;
     return outcome == ReadOn::done;
   } catch (...) {
     clear();
@@ -140,9 +174,32 @@ bool LearnedIndex::refresh(FileStore& files, const std::string& name) {
   }
 }
 
-LearnedIndex::ReadOn LearnedIndex::read_on(FileStore& files) {
+void LearnedIndex::take_own_append(const std::string& name, std::string_view bytes, const AppendedStatus& status) {
+  const FileIdentity& before = status.before.identity;
+  const FileIdentity& after = status.after.identity;
+  // Only bytes that follow the very bytes the index read, and end where the file ends, are
+  // taken as read; anything else is read from the file at the next refresh.
+  if (name != name_ || !opened_ || !known_ || tentative_ || finished_ || resume_ != seen_end_ ||
+      before.size != seen_end_ || !continues_known(*known_, status.before) || after.device != before.device ||
+      after.inode != before.inode || after.size != before.size + bytes.size())
+    return;
+  try {
+    AppendedBytes appended(bytes);
+    if (!take_bytes(appended, seen_end_, after.size, false)) {
+      clear();
+      return;
+    }
+  } catch (...) {
+    clear();
+    throw;
+  }
+  identity_ = after;
+  known_ = known_after_own_append(*known_, status.after);
+}
+
+LearnedIndex::ReadOn LearnedIndex::read_on(FileStore& files, bool verify) {
   const std::uint64_t checked_from = seen_end_ - checked_.size();
-  const std::uint64_t start = finished_ ? checked_from : std::min(resume_, checked_from);
+  const std::uint64_t start = verify ? 0 : finished_ ? checked_from : std::min(resume_, checked_from);
   const OpenedFile opened = files.open_read_from(name_, start);
   if (!opened.reader) {
     clear();
@@ -151,19 +208,26 @@ LearnedIndex::ReadOn LearnedIndex::read_on(FileStore& files) {
   const FileIdentity& now = opened.identity;
   if (opened_ && (now.device != identity_.device || now.inode != identity_.inode || now.size < seen_end_))
     return ReadOn::changed;
-  CheckedSource source(*opened.reader, start, checked_from, checked_);
-  if (!finished_) {
-    if (!source.skip_to(resume_)) return ReadOn::changed;
-    // Nothing past the records taken for good: no record to read.
-    if (resume_ < now.size) read_records(source, now.size);
-  }
-  if (!source.matched()) return ReadOn::changed;
-  opened_ = true;
+  if (!take_bytes(*opened.reader, start, now.size, verify)) return ReadOn::changed;
   identity_ = now;
+  return ReadOn::done;
+}
+
+bool LearnedIndex::take_bytes(ByteReader& file, std::uint64_t start, std::uint64_t file_size, bool verify) {
+  const std::uint64_t checked_from = seen_end_ - checked_.size();
+  CheckedSource source(file, start, checked_from, checked_, verify ? PrefixHash{} : hash_, verify ? &hash_ : nullptr);
+  if (!finished_) {
+    if (!source.skip_to(resume_)) return false;
+    // Nothing past the records taken for good: no record to read.
+    if (resume_ < file_size) read_records(source, file_size);
+  }
+  if (!source.matched()) return false;
+  opened_ = true;
   // With no byte past the last reading, the checked bytes stay as they are.
   if (source.offset() != seen_end_) checked_ = source.last_bytes();
   seen_end_ = source.offset();
-  return ReadOn::done;
+  hash_ = source.hash();
+  return true;
 }
 
 void LearnedIndex::read_records(ByteReader& source, std::uint64_t expected_end) {
@@ -230,7 +294,8 @@ void LearnedIndex::clear() {
   table_.clear();
   total_ = 0;
   tentative_.reset();
-  read_status_.reset();
+  known_.reset();
+  hash_ = {};
 }
 
 std::size_t LearnedIndex::memory_bytes() const {

@@ -8,7 +8,9 @@
 
 #include "board/cell.hpp"
 #include "board/cell_scores.hpp"
+#include "learning/learned_file_change.hpp"
 #include "learning/learned_score_table.hpp"
+#include "learning/prefix_hash.hpp"
 #include "platform/file_store.hpp"
 
 namespace zantrix {
@@ -16,25 +18,34 @@ namespace zantrix {
 // What reading a whole learned-data file gives, the scores that match a board and the
 // total of the count fields, kept up to date by reading only what was appended since.
 //
-// Every refresh first asks the file's status. When the file is the same one, of the same
-// size and times, and its last change lies further back than the stamps' granularity
-// before the last reading, nothing is opened or read. When only a time moved, the file is
-// read again from its start. Otherwise the refresh opens the file, reads it from the start
-// of the first record whose reading may still change, and closes it. That record is the
-// last one read: a record read up to the end of the data (a field that appended bytes
-// would lengthen, a CR that could become CR LF, a record cut short) is only tentative,
-// counted as it reads now and read again next time. The file is read again from its start
-// when it may have changed otherwise than by growing: another file under the name, a
-// shorter file, or other bytes in the last kCheckedBytes before the end read last time.
-// An edit in place that keeps every field of the status (one within a stamp's tick of a
-// reading) and lies further back than that is the only one not seen.
+// Every refresh first asks the file's status, and plan_reading tells from it what to read
+// (see learned_file_change.hpp): often nothing at all. A reading on opens the file, reads
+// it from the start of the first record whose reading may still change, and closes it.
+// That record is the last one read: a record read up to the end of the data (a field that
+// appended bytes would lengthen, a CR that could become CR LF, a record cut short) is only
+// tentative, counted as it reads now and read again next time. The file is read again from
+// its start when it may have changed otherwise than by growing: another file under the
+// name, a shorter file, a time moved at the same length, other bytes in the last
+// kCheckedBytes before the end read last time, or other bytes anywhere before it when the
+// whole is compared after another writer's growth. The game's own append is taken from the
+// bytes it wrote (take_own_append), unread. An edit in place that keeps every field of the
+// status (one within a stamp's tick of a reading or of the game's write) and lies further
+// back than kCheckedBytes is the only one not seen.
 class LearnedIndex {
  public:
   static constexpr std::size_t kCheckedBytes = 64 * 1024;
 
   // Brings the index up to the file's present bytes. False when the file could not be
   // opened (it is missing, or unusable): it then has no records.
-  bool refresh(FileStore& files, const std::string& name);
+  // A paced refresh, at a move, may put off the checks of the bytes that the statuses
+  // cannot rule out (see plan_reading); a complete one, for the totals, makes them all.
+  bool refresh(FileStore& files, const std::string& name, CheckPace pace = CheckPace::paced);
+
+  // The game appended `bytes` to the file `name`, which its lock found and left as
+  // `status` tells. When those bytes follow the very bytes the index read, it takes them as
+  // read, so that its next refresh need not read the file; otherwise it leaves them to be
+  // read as another writer's.
+  void take_own_append(const std::string& name, std::string_view bytes, const AppendedStatus& status);
 
   // Adds to `scores` what reading the whole file as the last refresh found it adds: the
   // score of every record whose board equals `board`, in file order, to the score of its
@@ -64,7 +75,11 @@ class LearnedIndex {
   enum class ReadOn { done, missing, changed };
   // Reads on from where the last refresh stopped. `changed` when the file changed otherwise
   // than by growing, with the index then in no useful state.
-  ReadOn read_on(FileStore& files);
+  // With `verify` it reads from the start and compares every byte read last time.
+  ReadOn read_on(FileStore& files, bool verify);
+  // Takes the bytes of `file` from `start`, of a file `file_size` long, as read_on reads
+  // them; false when they show the file changed otherwise than by growing.
+  bool take_bytes(ByteReader& file, std::uint64_t start, std::uint64_t file_size, bool verify);
   void read_records(ByteReader& source, std::uint64_t expected_end);
 
   std::string name_;
@@ -79,7 +94,8 @@ class LearnedIndex {
   LearnedScoreTable table_;
   std::int64_t total_ = 0;  // the counts of the records taken for good
   std::optional<Tentative> tentative_;
-  std::optional<FileStatus> read_status_;  // asked right before the last reading
+  std::optional<KnownFile> known_;  // the status asked right before the last reading, or the game's write left
+  PrefixHash hash_;                 // of the bytes before seen_end_
 };
 
 }  // namespace zantrix

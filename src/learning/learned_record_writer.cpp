@@ -1,5 +1,7 @@
 #include "learning/learned_record_writer.hpp"
 
+#include <utility>
+
 #include "board/won_game_record.hpp"
 #include "learning/learn_files.hpp"
 #include "learning/learn_record.hpp"
@@ -8,16 +10,22 @@ namespace zantrix {
 namespace {
 
 // Appends the won-game record of the game on the board (its last move won it) to the
-// learned-data file of `file_side`, the boards shown with `marks`, every count 1. False
-// when the file could not be opened or written; complete lines written before a failure
-// stay.
-bool append_won_game(FileStore& files, const Board& game, Side file_side, Marks marks) {
+// learned-data file of `file_side`, the boards shown with `marks`, every count 1. `whole`
+// is false when the file could not be opened or written; complete lines written before a
+// failure stay.
+struct AppendedGame {
+  bool whole = false;
+  std::optional<LearnedAppend> append;
+};
+AppendedGame append_won_game(FileStore& files, const Board& game, Side file_side, Marks marks) {
   std::string lines;
   for (const RecordEntry& entry : won_game_record(game, marks))
     append_learn_record_line(lines, entry.board.view(), entry.cell, entry.score, 1);
   // One append for the whole game: a failure part-way leaves whole lines only. Even with
   // no record the append opens the file, which creates a missing one.
-  return files.append(learn_file_of(file_side), lines);
+  const AppendOutcome outcome = files.append_telling_status(learn_file_of(file_side), lines);
+  if (!outcome.status) return {outcome.whole, std::nullopt};
+  return {outcome.whole, LearnedAppend{std::move(lines), *outcome.status}};
 }
 
 // A link under the file's name, which no write ever follows, is told once per series; any
@@ -31,16 +39,22 @@ void report_append_failure(GameFiles files, const std::string& name, const std::
 
 }  // namespace
 
-void learn_won_game(GameFiles files, const Board& game, Side winner) {
+PerSide<std::optional<LearnedAppend>> learn_won_game(GameFiles files, const Board& game, Side winner) {
   const auto marks_for = [winner](Side file_side) { return winner == file_side ? Marks::as_played : Marks::exchanged; };
-  if (!append_won_game(files.store(), game, Side::X, marks_for(Side::X))) {
+  PerSide<std::optional<LearnedAppend>> appended;
+  AppendedGame x = append_won_game(files.store(), game, Side::X, marks_for(Side::X));
+  if (!x.whole) {
     report_append_failure(
         files, kLearnFileX,
         std::string("Could not append the won game to ") + kLearnFileX + "; " + kLearnFileO + " was left unchanged.");
-    return;
+    return appended;
   }
-  if (!append_won_game(files.store(), game, Side::O, marks_for(Side::O)))
+  appended[Side::X] = std::move(x.append);
+  AppendedGame o = append_won_game(files.store(), game, Side::O, marks_for(Side::O));
+  if (!o.whole)
     report_append_failure(files, kLearnFileO, std::string("Could not append the won game to ") + kLearnFileO + ".");
+  appended[Side::O] = std::move(o.append);
+  return appended;
 }
 
 }  // namespace zantrix

@@ -1,14 +1,26 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "board/board.hpp"
+#include "board/side.hpp"
 #include "platform/game_files.hpp"
 
 namespace zantrix {
 
+// The game's own whole append to a side's learned-data file, which that side's index may
+// take without reading the file (see LearnedIndex::take_own_append).
+struct LearnedAppend {
+  std::string bytes;
+  AppendedStatus status;
+};
+
 // Appends the record of the game just won by `winner` to both learned-data files, the X
 // file first, each showing the winner with the file's mark. When the first file cannot be
 // written the second is left alone; the operator hears of every such loss, but of a link
-// under a file's name once per series, and the game goes on.
-void learn_won_game(GameFiles files, const Board& game, Side winner);
+// under a file's name once per series, and the game goes on. Returns each side's append
+// when it was whole and the store told its statuses.
+PerSide<std::optional<LearnedAppend>> learn_won_game(GameFiles files, const Board& game, Side winner);
 
 }  // namespace zantrix

@@ -3,7 +3,7 @@
 namespace zantrix {
 
 std::int64_t learned_total(const LearnedFile& learned) {
-  return refresh_learned_index(learned) ? learned.index.count_total() : 0;
+  return refresh_learned_index(learned, CheckPace::complete) ? learned.index.count_total() : 0;
 }
 
 }  // namespace zantrix

@@ -49,6 +49,21 @@ struct FileStatus {
   friend bool operator==(const FileStatus&, const FileStatus&) = default;
 };
 
+// What an append found under the file's lock before its write, and what the write left,
+// both asked before the file was closed. A reader that knew the file as `before` knows it
+// as `after` by adding the appended bytes, without reading it again.
+struct AppendedStatus {
+  FileStatus before;
+  FileStatus after;
+};
+
+// An append's outcome: whether every byte was written and the file closed, and the
+// statuses around the write when the store can tell them and the write was whole.
+struct AppendOutcome {
+  bool whole = false;
+  std::optional<AppendedStatus> status;
+};
+
 // A file opened for reading part-way, with the identity of the very file opened.
 struct OpenedFile {
   std::unique_ptr<ByteReader> reader;  // nullptr when the file could not be opened
@@ -75,6 +90,12 @@ class FileStore {
   // When the write fails part-way the file is cut back to the start of the line that failed,
   // so complete lines stay and no torn line remains. False when anything failed.
   virtual bool append(const std::string& name, std::string_view bytes) = 0;
+
+  // Appends as append does, and tells the statuses around the write. A store that cannot
+  // tell them appends only.
+  virtual AppendOutcome append_telling_status(const std::string& name, std::string_view bytes) {
+    return {append(name, bytes), std::nullopt};
+  }
 
   // Opens an existing file for reading; nullptr when it is missing or cannot be opened.
   virtual std::unique_ptr<ByteReader> open_read(const std::string& name) = 0;

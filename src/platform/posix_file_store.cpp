@@ -18,13 +18,15 @@
 namespace zantrix {
 namespace {
 
-// Opens the regular file at `path` and returns its descriptor, or -1. A link is never
-// followed (O_NOFOLLOW, and O_EXCL for a new file, refuse even a dangling one), so nothing
-// outside the folder is read, written or created through one. The open does not wait (a
-// pipe of that name would otherwise block it) and never empties: the caller cuts the file
-// only once it is known to be a regular file. With `create` a missing file is made, as a
-// new file only; when another process makes it first, that one is opened as existing.
-int open_regular(const std::string& path, int flags, bool create, FileIdentity* identity = nullptr) {
+// Opens the file at `path` and returns its descriptor, or -1; the caller makes sure it is a
+// regular file before it uses it. A link is never followed (O_NOFOLLOW, and O_EXCL for a
+// new file, refuse even a dangling one), so nothing outside the folder is read, written or
+// created through one. The open does not wait (a pipe of that name would otherwise block
+// it) and never empties: the caller cuts the file only once it is known to be a regular
+// file. O_NONBLOCK stays set: it changes nothing for a regular file. With `create` a
+// missing file is made, as a new file only; when another process makes it first, that one
+// is opened as existing.
+int open_file(const std::string& path, int flags, bool create) {
   if (path.empty()) return -1;
   flags |= O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
   int fd = ::open(path.c_str(), flags);
@@ -32,17 +34,46 @@ int open_regular(const std::string& path, int flags, bool create, FileIdentity* 
     fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
     if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), flags);
   }
-  if (fd < 0) return -1;
+  return fd;
+}
+
+// The system's status of the open file `fd`, when it is a regular file.
+std::optional<struct stat> regular_file_status(int fd) {
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return info;
+}
+
+// Opens the regular file at `path` (see open_file), or returns -1 and leaves nothing open.
+int open_regular(const std::string& path, int flags, bool create, FileIdentity* identity = nullptr) {
+  const int fd = open_file(path, flags, create);
+  if (fd < 0) return -1;
+  const std::optional<struct stat> info = regular_file_status(fd);
+  if (!info) {
     ::close(fd);
     return -1;
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   if (identity)
-    *identity = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-                 static_cast<std::uint64_t>(info.st_size)};
+    *identity = {static_cast<std::uint64_t>(info->st_dev), static_cast<std::uint64_t>(info->st_ino),
+                 static_cast<std::uint64_t>(info->st_size)};
   return fd;
+}
+
+std::int64_t now_nanoseconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+// A regular file's status as the system told it at `taken`.
+FileStatus status_of(const struct stat& info, std::int64_t taken) {
+  const auto nanoseconds = [](const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+  return FileStatus{{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                     static_cast<std::uint64_t>(info.st_size)},
+                    nanoseconds(info.st_mtim),
+                    nanoseconds(info.st_ctim),
+                    taken,
+                    stamp_granularity(info.st_mtim.tv_nsec, info.st_ctim.tv_nsec)};
 }
 
 // Takes the file's exclusive lock, which every game takes to append to the file or to
@@ -64,7 +95,7 @@ bool lock_for_writing(int fd) {
 
 class FileReader : public ByteReader {
  public:
-  explicit FileReader(int fd) : fd_(fd) {}
+  FileReader(int fd, off_t offset) : fd_(fd), offset_(offset) {}
   ~FileReader() override { ::close(fd_); }
   FileReader(const FileReader&) = delete;
   FileReader& operator=(const FileReader&) = delete;
@@ -84,14 +115,19 @@ class FileReader : public ByteReader {
  private:
   std::size_t read_file(char* buffer, std::size_t size) {
     for (;;) {
-      const ssize_t n = ::read(fd_, buffer, size);
-      if (n >= 0) return static_cast<std::size_t>(n);
+      const ssize_t n = ::pread(fd_, buffer, size, offset_);
+      if (n >= 0) {
+        offset_ += n;
+        return static_cast<std::size_t>(n);
+      }
       if (errno != EINTR) return 0;
     }
   }
 
   int fd_;
-  std::array<char, 1 << 16> chunk_{};
+  off_t offset_;
+  // Left unfilled: a reader is made for every refresh, and only bytes read are copied out.
+  std::array<char, 1 << 16> chunk_;
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
 };
@@ -125,21 +161,33 @@ bool PosixFileStore::create_empty(const std::string& name) {
 }
 
 bool PosixFileStore::append(const std::string& name, std::string_view bytes) {
-  const int fd = open_regular(path_of(name), O_WRONLY | O_APPEND, true);
-  if (fd < 0) return write_failed(name);
-  if (!lock_for_writing(fd)) {
+  return append_to(name, bytes, false).whole;
+}
+
+AppendOutcome PosixFileStore::append_telling_status(const std::string& name, std::string_view bytes) {
+  return append_to(name, bytes, true);
+}
+
+AppendOutcome PosixFileStore::append_to(const std::string& name, std::string_view bytes, bool tell_status) {
+  // Open, lock, fstat, write and close: the file is known to be regular only after the
+  // lock, which is harmless on anything else and is dropped with the close.
+  const int fd = open_file(path_of(name), O_WRONLY | O_APPEND, true);
+  if (fd < 0) return {write_failed(name), std::nullopt};
+  const std::int64_t taken_before = tell_status ? now_nanoseconds() : 0;
+  const std::optional<struct stat> before = lock_for_writing(fd) ? regular_file_status(fd) : std::nullopt;
+  if (!before) {
     ::close(fd);
-    return write_failed(name);
+    return {write_failed(name), std::nullopt};
   }
   bool whole = false;
+  std::optional<AppendedStatus> status;
   {
     const AppendInProgress in_progress;
     // Under the lock the end stays where it is until this call closes the file: the
     // O_APPEND write lands here, and a cut back to here touches no other game's bytes.
-    struct stat info {};
-    const off_t start = ::fstat(fd, &info) == 0 ? info.st_size : -1;
+    const off_t start = before->st_size;
     std::size_t written = 0;
-    while (start >= 0 && written < bytes.size()) {
+    while (written < bytes.size()) {
       const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) break;
@@ -154,9 +202,15 @@ bool PosixFileStore::append(const std::string& name, std::string_view bytes) {
       const int cut = ::ftruncate(fd, start + static_cast<off_t>(keep));
       static_cast<void>(cut);
     }
+    if (whole && tell_status) {
+      const std::int64_t taken_after = now_nanoseconds();
+      if (const std::optional<struct stat> after = regular_file_status(fd))
+        status = AppendedStatus{status_of(*before, taken_before), status_of(*after, taken_after)};
+    }
   }
   const bool closed = ::close(fd) == 0;
-  return whole && closed ? true : write_failed(name);
+  if (whole && closed) return {true, status};
+  return {write_failed(name), std::nullopt};
 }
 
 std::vector<std::pair<std::string, std::int64_t>> PosixFileStore::take_failed_writes() {
@@ -176,7 +230,7 @@ bool PosixFileStore::write_failed(const std::string& name) {
 std::unique_ptr<ByteReader> PosixFileStore::open_read(const std::string& name) {
   const int fd = open_regular(path_of(name), O_RDONLY, false);
   if (fd < 0) return nullptr;
-  return std::make_unique<FileReader>(fd);
+  return std::make_unique<FileReader>(fd, 0);
 }
 
 OpenedFile PosixFileStore::open_read_from(const std::string& name, std::uint64_t offset) {
@@ -187,31 +241,23 @@ OpenedFile PosixFileStore::open_read_from(const std::string& name, std::uint64_t
   const off_t start = offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())
                           ? std::numeric_limits<off_t>::max()
                           : static_cast<off_t>(offset);
-  if (::lseek(fd, start, SEEK_SET) < 0) {
-    ::close(fd);
-    return opened;
-  }
-  opened.reader = std::make_unique<FileReader>(fd);
+  opened.reader = std::make_unique<FileReader>(fd, start);
   return opened;
 }
 
 std::optional<FileStatus> PosixFileStore::status(const std::string& name) {
   const std::string path = path_of(name);
   if (path.empty()) return std::nullopt;
-  timespec taken{};
-  ::clock_gettime(CLOCK_REALTIME, &taken);
+  const std::int64_t taken = now_nanoseconds();
   struct stat info {};
   if (::fstatat(AT_FDCWD, path.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  const auto nanoseconds = [](const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+  return status_of(info, taken);
+}
+
+std::int64_t stamp_granularity(long modified_nanoseconds, long changed_nanoseconds) {
   // Linux stamps files from a clock that moves a tick (at most 10 ms) at a time; a file
   // system whose stamps are whole seconds may round to two.
-  const bool whole_seconds = info.st_mtim.tv_nsec == 0 && info.st_ctim.tv_nsec == 0;
-  return FileStatus{{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-                     static_cast<std::uint64_t>(info.st_size)},
-                    nanoseconds(info.st_mtim),
-                    nanoseconds(info.st_ctim),
-                    nanoseconds(taken),
-                    whole_seconds ? std::int64_t{2'000'000'000} : std::int64_t{20'000'000}};
+  return modified_nanoseconds == 0 && changed_nanoseconds == 0 ? std::int64_t{2'000'000'000} : std::int64_t{20'000'000};
 }
 
 }  // namespace zantrix

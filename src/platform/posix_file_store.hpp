@@ -21,6 +21,7 @@ class PosixFileStore : public FileStore {
   FileKind kind_of(const std::string& name) override;
   bool create_empty(const std::string& name) override;
   bool append(const std::string& name, std::string_view bytes) override;
+  AppendOutcome append_telling_status(const std::string& name, std::string_view bytes) override;
   // The reader keeps the file open until it is destroyed and reads it in large chunks.
   std::unique_ptr<ByteReader> open_read(const std::string& name) override;
   OpenedFile open_read_from(const std::string& name, std::uint64_t offset) override;
@@ -31,6 +32,9 @@ class PosixFileStore : public FileStore {
   std::vector<std::pair<std::string, std::int64_t>> take_failed_writes();
 
  private:
+  // Opens, locks, writes and closes; with `tell_status` also asks the status the write
+  // left before the close.
+  AppendOutcome append_to(const std::string& name, std::string_view bytes, bool tell_status);
   // Counts a failed write of `name`; returns false, the write's result.
   bool write_failed(const std::string& name);
 
@@ -40,5 +44,10 @@ class PosixFileStore : public FileStore {
   std::string folder_;
   std::vector<std::pair<std::string, std::int64_t>> failed_writes_;
 };
+
+// How coarse a file's stamps may be, from the nanoseconds of its modification and change
+// times: a few milliseconds on most file systems, two seconds on one whose stamps are whole
+// seconds (both times show no nanoseconds).
+std::int64_t stamp_granularity(long modified_nanoseconds, long changed_nanoseconds);
 
 }  // namespace zantrix

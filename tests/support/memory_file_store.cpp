@@ -41,6 +41,14 @@ bool MemoryFileStore::append(const std::string& name, std::string_view bytes) {
   return true;
 }
 
+AppendOutcome MemoryFileStore::append_telling_status(const std::string& name, std::string_view bytes) {
+  const std::optional<FileStatus> before = status(name);
+  if (!append(name, bytes)) return {};
+  const std::optional<FileStatus> after = status(name);
+  if (!before || !after) return {true, std::nullopt};
+  return {true, AppendedStatus{*before, *after}};
+}
+
 std::unique_ptr<ByteReader> MemoryFileStore::open_read(const std::string& name) {
   const auto it = files.find(name);
   if (it == files.end() || unreadable.count(name) || links.count(name) || folders.count(name)) return nullptr;
@@ -59,11 +67,27 @@ std::optional<FileStatus> MemoryFileStore::status(const std::string& name) {
   if (it == files.end() || links.count(name)) return std::nullopt;
   Stamp& stamp = stamps_[name];
   const bool unreadable_now = unreadable.count(name) > 0;
-  if (stamp.changed == 0 || stamp.bytes != it->second || stamp.inode != inodes_[name] ||
-      stamp.unreadable != unreadable_now)
-    stamp = {it->second, inodes_[name], unreadable_now, ++changes_};
+  if (!stamp.stamped || stamp.bytes != it->second || stamp.inode != inodes_[name] ||
+      stamp.unreadable != unreadable_now) {
+    const std::int64_t time = stamp_time();
+    stamp = {true, it->second, inodes_[name], unreadable_now, time, time};
+  }
   const FileIdentity identity{0, inodes_[name], it->second.size()};
-  return FileStatus{identity, stamp.changed, stamp.changed, ++changes_, 0};
+  if (stamp_clock) return FileStatus{identity, stamp.modified, stamp.changed, stamp_clock->now, stamp_clock->tick};
+  return FileStatus{identity, stamp.modified, stamp.changed, ++changes_, 0};
+}
+
+void MemoryFileStore::set_stamps(const std::string& name, std::int64_t modified, std::int64_t changed) {
+  status(name);  // a change made before is stamped first
+  Stamp& stamp = stamps_[name];
+  stamp.modified = modified;
+  stamp.changed = changed;
+}
+
+std::int64_t MemoryFileStore::stamp_time() {
+  if (!stamp_clock) return ++changes_;
+  const StampClock& clock = *stamp_clock;
+  return clock.tick > 0 ? clock.now - clock.now % clock.tick : clock.now;
 }
 
 void MemoryFileStore::replace(const std::string& name, std::string bytes) {

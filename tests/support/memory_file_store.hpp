@@ -15,17 +15,31 @@ namespace zantrix {
 // keeps its inode while it is written or edited in `files`; replace() gives the name a new
 // file, as a rename over it would. Its status stamps times from a change counter, which
 // moves whenever a file's bytes or readability differ from those stamped last, however they
-// were changed.
+// were changed. By default that counter is also the time a status is taken, and stamps are
+// exact (no granularity); a test of the stamps' margins sets `stamp_clock` instead.
 class MemoryFileStore : public FileStore {
  public:
+  // Stamps as a file system with coarse stamps gives them: a change is stamped with `now`
+  // rounded down to a whole `tick`, and a status is taken at `now`, which only the test moves.
+  struct StampClock {
+    std::int64_t now = 0;
+    std::int64_t tick = 0;
+  };
+
   FileKind kind_of(const std::string& name) override;
   bool create_empty(const std::string& name) override;
   bool append(const std::string& name, std::string_view bytes) override;
+  AppendOutcome append_telling_status(const std::string& name, std::string_view bytes) override;
   std::unique_ptr<ByteReader> open_read(const std::string& name) override;
   OpenedFile open_read_from(const std::string& name, std::uint64_t offset) override;
   std::optional<FileStatus> status(const std::string& name) override;
 
   void replace(const std::string& name, std::string bytes);
+  // Sets the file's stamps by hand, as a tool that restores a modification time does (the
+  // change time still moves on disk; a test gives both).
+  void set_stamps(const std::string& name, std::int64_t modified, std::int64_t changed);
+
+  std::optional<StampClock> stamp_clock;
 
   std::map<std::string, std::string> files;
   std::set<std::string> failing;
@@ -37,11 +51,14 @@ class MemoryFileStore : public FileStore {
   std::map<std::string, std::uint64_t> inodes_;
   std::uint64_t last_inode_ = 0;
   struct Stamp {
+    bool stamped = false;
     std::string bytes;
     std::uint64_t inode = 0;
     bool unreadable = false;  // a change of permissions moves the change time
+    std::int64_t modified = 0;
     std::int64_t changed = 0;
   };
+  std::int64_t stamp_time();
   std::map<std::string, Stamp> stamps_;
   std::int64_t changes_ = 0;
 };
