@@ -299,6 +299,36 @@ TEST_F(PosixFiles, TwoGamesSharingAFileOnAFullDiskLeaveOnlyWholeLines) {
   EXPECT_TRUE(only_whole_lines(folder.read("SHARED.TXT")));
 }
 
+// A lock that another program holds and never lets go (a game stopped with its file
+// locked) makes an append give up after its few seconds of tries rather than freeze the
+// game; with every pause of those tries ten times too long it waits 51 s. The append runs
+// in a child so that the test ends at its bound either way; the bound leaves room for a
+// loaded machine and the sanitizers.
+TEST_F(PosixFiles, AnAppendToAFileLockedElsewhereFailsWithinSeconds) {
+  folder.write("ZNTRXB7X6DATA1.TXT", "old\r\n");
+  const int holder = open(folder.file("ZNTRXB7X6DATA1.TXT").c_str(), O_RDONLY);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(flock(holder, LOCK_EX), 0);
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  if (child == 0) _exit(store.append("ZNTRXB7X6DATA1.TXT", "new\r\n") ? 1 : 0);
+  const auto bound = std::chrono::seconds(15);
+  int status = 0;
+  pid_t ended = 0;
+  while ((ended = waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() - start < bound) {
+    usleep(10000);
+  }
+  if (ended == 0) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+  }
+  close(holder);
+  ASSERT_NE(ended, 0) << "the append still waited for the lock after 15 s";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the append did not fail";
+  EXPECT_EQ(folder.read("ZNTRXB7X6DATA1.TXT"), "old\r\n");
+  EXPECT_TRUE(store.append("ZNTRXB7X6DATA1.TXT", "new\r\n")) << "a released lock still kept the append out";
+}
+
 TEST_F(PosixFiles, AReadOnlyFolderRefusesNewFilesButStillReads) {
   folder.write("READ.TXT", "kept\r\n");
   std::filesystem::permissions(folder.path(),
