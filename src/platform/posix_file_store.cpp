@@ -78,18 +78,30 @@ FileStatus status_of(const struct stat& info, std::int64_t taken) {
 
 // Takes the file's exclusive lock, which every game takes to append to the file or to
 // empty it, so another game in the same folder cannot move the file's end between the
-// start of a write and its cut. Nobody holds it longer than a write; a holder that keeps
-// it for seconds makes the write fail instead of holding the game. A file system without
-// such locks is written unlocked, as before.
+// start of a write and its cut. Nobody holds it longer than a write: the pauses between
+// tries start at a few microseconds, so two games sharing the folder seldom wait longer
+// than the other's write, and grow to a millisecond. A holder that keeps it for seconds
+// makes the write fail instead of holding the game. A file system without such locks is
+// written unlocked, as before.
 bool lock_for_writing(int fd) {
-  constexpr int kTries = 5000;
-  for (int tries = 0;;) {
+  constexpr std::int64_t kGiveUpAfter = 5'000'000'000;
+  constexpr long kLongestPause = 1'000'000;
+  const auto monotonic_now = [] {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+  };
+  std::int64_t give_up = 0;
+  for (long pause = 10'000;;) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK) return true;
-    if (++tries == kTries) return false;
-    const timespec pause{0, 1000000};
-    nanosleep(&pause, nullptr);
+    const std::int64_t now = monotonic_now();
+    if (give_up == 0) give_up = now + kGiveUpAfter;
+    if (now >= give_up) return false;
+    const timespec wait{0, pause};
+    nanosleep(&wait, nullptr);
+    pause = std::min(2 * pause, kLongestPause);
   }
 }
 

@@ -12,14 +12,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "game/computer_choice.hpp"
 #include "game/game_state.hpp"
+#include "game/series.hpp"
 #include "game/turns.hpp"
 #include "learning/learn_files.hpp"
 #include "learning/learn_record.hpp"
+#include "learning/learned_totals.hpp"
 #include "platform/posix_file_store.hpp"
 #include "support/boards.hpp"
+#include "support/counting_file_store.hpp"
 #include "support/fake_platform.hpp"
 #include "support/temp_folder.hpp"
 
@@ -29,48 +33,6 @@ namespace {
 using testing_support::cell;
 using testing_support::played;
 using testing_support::TempFolder;
-
-// Counts the bytes read through it, so a test can tell a read-on from a whole reading.
-class CountingReader : public ByteReader {
- public:
-  CountingReader(std::unique_ptr<ByteReader> inner, std::uint64_t& count) : inner_(std::move(inner)), count_(count) {}
-  std::size_t read(char* buffer, std::size_t size) override {
-    const std::size_t got = inner_->read(buffer, size);
-    count_ += got;
-    return got;
-  }
-
- private:
-  std::unique_ptr<ByteReader> inner_;
-  std::uint64_t& count_;
-};
-
-class CountingFileStore : public FileStore {
- public:
-  explicit CountingFileStore(FileStore& inner) : inner_(inner) {}
-  FileKind kind_of(const std::string& name) override { return inner_.kind_of(name); }
-  bool create_empty(const std::string& name) override { return inner_.create_empty(name); }
-  bool append(const std::string& name, std::string_view bytes) override { return inner_.append(name, bytes); }
-  std::unique_ptr<ByteReader> open_read(const std::string& name) override { return wrap(inner_.open_read(name)); }
-  OpenedFile open_read_from(const std::string& name, std::uint64_t offset) override {
-    ++opens;
-    OpenedFile opened = inner_.open_read_from(name, offset);
-    opened.reader = wrap(std::move(opened.reader));
-    return opened;
-  }
-
-  std::optional<FileStatus> status(const std::string& name) override { return inner_.status(name); }
-
-  std::uint64_t bytes_read = 0;
-  int opens = 0;
-
- private:
-  std::unique_ptr<ByteReader> wrap(std::unique_ptr<ByteReader> reader) {
-    if (!reader) return nullptr;
-    return std::make_unique<CountingReader>(std::move(reader), bytes_read);
-  }
-  FileStore& inner_;
-};
 
 // The game's files in a temporary folder on disk, where other writers can reach them.
 class FolderPlatform : public FakePlatform {
@@ -124,6 +86,9 @@ class LearnedIndexInGame : public ::testing::Test {
   }
   void stamp_long_ago() const {
     std::filesystem::last_write_time(path(), std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
+    // Setting the time moved the change time to now: only once that too lies more than a
+    // tick back can no later write share the file's stamps.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   // X's move from the position of a new game.
   Cell computer_move_from_the_position() {
@@ -269,6 +234,53 @@ TEST_F(LearnedIndexInGame, AnEditInPlaceFarBeforeTheEndIsSeenAtTheNextMove) {
   stamp_later();
   EXPECT_EQ(computer_move_from_the_position(), cell("A1"));
   EXPECT_GE(platform.counting.bytes_read, rest.size());  // read again from its start
+}
+
+// The game's files in memory, stamped by a clock the test holds still: any reading of a
+// learned file after the first would be one the game's own writes made.
+class StillClockPlatform : public FakePlatform {
+ public:
+  StillClockPlatform() { file_store.stamp_clock = MemoryFileStore::StampClock{100'000'000'000, 20'000'000}; }
+  FileStore& files() override { return counting; }
+  CountingFileStore counting{file_store};
+};
+
+// A won game appends to both learned files; the indexes take those records as written, so
+// the computer's next move reads neither file, and still plays what they teach.
+TEST(LearnedIndexAfterAWin, TheNextMoveReadsNothingWhenOnlyTheGameWrote) {
+  StillClockPlatform platform;
+  for (const Side side : {Side::X, Side::O}) platform.file_store.files[learn_file_of(side)] = other_games(100);
+  Game game;
+  game.series.game_type = GameType::computer_vs_computer;
+  game.series.games_left = 2;
+  const auto x_moves_from_the_position = [&] {
+    reset_for_new_game(game);
+    play_move(game, platform, cell("D1"), Side::X);
+    play_move(game, platform, cell("D2"), Side::O);
+    computer_turn(game, platform, Side::X);
+    return *game.board.last_move();
+  };
+  x_moves_from_the_position();  // the first reading
+  EXPECT_GT(platform.counting.bytes_read, 0u);
+
+  // X wins by G1 from the position, taught to X's file as a won game.
+  reset_for_new_game(game);
+  Side mover = Side::X;
+  for (const char* move : {"D1", "D2", "A1", "A2", "B1", "B2", "C1"}) {
+    play_move(game, platform, cell(move), mover);
+    mover = other(mover);
+  }
+  ASSERT_EQ(game.result, GameResult{Side::X});
+  EXPECT_EQ(game_end(game, platform), Step::game_start);
+  for (const Side side : {Side::X, Side::O})
+    EXPECT_GT(platform.file_store.files[learn_file_of(side)].size(), other_games(100).size()) << "written";
+  platform.counting.opens = 0;
+  x_moves_from_the_position();
+  EXPECT_EQ(platform.counting.opens, 0);
+  LearnedIndex fresh;
+  FileProblemReports reports;
+  EXPECT_EQ(learned_total({Side::X, game.learned_indexes[Side::X], GameFiles(platform.files(), platform, reports)}),
+            learned_total({Side::X, fresh, GameFiles(platform.files(), platform, reports)}));
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include "learning/learned_index.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "learning/learn_file_reader.hpp"
@@ -12,6 +18,7 @@
 #include "learning/learn_record.hpp"
 #include "learning/record_sums.hpp"
 #include "platform/posix_file_store.hpp"
+#include "support/counting_file_store.hpp"
 #include "support/memory_file_store.hpp"
 #include "support/temp_folder.hpp"
 
@@ -53,17 +60,33 @@ std::int64_t total_whole(FileStore& files) {
   return total;
 }
 
-Scores indexed(LearnedIndex& index, FileStore& files, const std::string& board, Scores scores = ones()) {
-  index.refresh(files, kName);
+Scores indexed(LearnedIndex& index, FileStore& files, const std::string& board, Scores scores = ones(),
+               CheckPace pace = CheckPace::paced) {
+  index.refresh(files, kName, pace);
   index.add_scores(files, board, scores);
   return scores;
 }
 
 // The index must see what a whole reading sees, for both boards and the total.
-void expect_agrees(LearnedIndex& index, FileStore& files, const std::string& what) {
+void expect_agrees(LearnedIndex& index, FileStore& files, const std::string& what, CheckPace pace = CheckPace::paced) {
   for (const std::string& board : {kBoard, kOther})
-    EXPECT_EQ(indexed(index, files, board), read_whole(files, board)) << what;
+    EXPECT_EQ(indexed(index, files, board, ones(), pace), read_whole(files, board)) << what;
   EXPECT_EQ(index.count_total(), total_whole(files)) << what;
+}
+
+// Bytes that stand for many games, so that the last checked bytes begin well inside.
+std::string games(int lines, const std::string& board = kOther) {
+  std::string out;
+  for (int i = 0; i < lines; ++i) out += line(board, Cell(i % kCells).label(), i % 61 + 1);
+  return out;
+}
+
+// Changes the byte `from_end` bytes before the end of the file from one count to another
+// (the count field of a line), keeping the length.
+void edit_count(std::string& bytes, std::size_t from_end) {
+  std::size_t at = bytes.rfind(",1\r\n", bytes.size() - from_end);
+  ASSERT_NE(at, std::string::npos);
+  bytes[at + 1] = '2';
 }
 
 TEST(LearnedIndex, AMissingFileHasNoRecordsUntilItAppears) {
@@ -180,18 +203,99 @@ TEST(LearnedIndex, ALongFirstReadingAgreesWithAWholeReading) {
     EXPECT_EQ(indexed(index, files, boards[i]), read_whole(files, boards[i])) << i;
 }
 
+// A file system whose stamps move in ticks of 20 ms, its clock moved by the test alone.
+class LearnedIndexOnCoarseStamps : public ::testing::Test {
+ protected:
+  static constexpr std::int64_t kTick = 20'000'000;
+  void SetUp() override { store.stamp_clock = MemoryFileStore::StampClock{100'000'000'000, kTick}; }
+  void later(std::int64_t nanoseconds) { store.stamp_clock->now += nanoseconds; }
+  // An edit by a person, stamped as it is made.
+  void edit(const std::function<void(std::string&)>& change) {
+    change(store.files[kName]);
+    store.status(kName);
+  }
+
+  MemoryFileStore store;
+  CountingFileStore files{store};
+  LearnedIndex index;
+};
+
+// Within a tick of the last reading an edit in place can keep every stamp: the last bytes
+// are compared again once the tick is over, so an edit among them is seen then. The
+// distance is a number of its own, so that comparing fewer bytes fails here.
+TEST_F(LearnedIndexOnCoarseStamps, AnEditWithinATickIsSeenATickOnWhenItLiesAmongTheLastBytes) {
+  store.files[kName] = games(3000);
+  ASSERT_GT(store.files[kName].size(), 2 * LearnedIndex::kCheckedBytes);
+  expect_agrees(index, files, "first reading");
+  later(kTick / 4);
+  const FileStatus before = *store.status(kName);
+  edit([](std::string& bytes) { edit_count(bytes, 40 * 1024); });
+  ASSERT_EQ(store.status(kName)->modified, before.modified) << "the edit keeps the stamps";
+  later(kTick);
+  expect_agrees(index, files, "a tick on");
+}
+
+// An edit far back followed by another writer's growth: the growth is read at once, with
+// the last bytes before it; every byte before it is compared half a second after the last
+// such comparison, and always for the totals.
+TEST_F(LearnedIndexOnCoarseStamps, AFarEditWithAnotherWritersGrowthIsSeenWithinHalfASecond) {
+  const std::string extra = line(kBoard, "D1", 5);
+  for (const bool for_the_totals : {true, false}) {
+    SCOPED_TRACE(for_the_totals ? "for the totals" : "half a second on");
+    LearnedIndex index;
+    store.replace(kName, games(3000));
+    expect_agrees(index, files, "first reading");
+    later(2 * kTick);
+    edit([](std::string& bytes) { edit_count(bytes, 100 * 1024); });
+    ASSERT_TRUE(store.append(kName, extra));
+    files.bytes_read = 0;
+    Scores expected = ones();
+    expected[*Cell::parse("D1")] += 5;
+    EXPECT_EQ(indexed(index, files, kBoard), expected) << "the growth, at once";
+    EXPECT_LE(files.bytes_read, LearnedIndex::kCheckedBytes + extra.size()) << "only the last bytes";
+    if (for_the_totals) {
+      expect_agrees(index, files, "the totals", CheckPace::complete);
+    } else {
+      later(500'000'000);  // half a second
+      expect_agrees(index, files, "half a second on");
+    }
+  }
+}
+
+// The game's own append, which followed the very bytes the index read, is taken from the
+// bytes written; otherwise the file is read at the next refresh, as another writer's.
+TEST_F(LearnedIndexOnCoarseStamps, TakesTheGamesOwnAppendWithoutReadingWhenItFollowsTheBytesRead) {
+  const std::string won = line(kBoard, "D1", 5) + line(kBoard, "E1", 6);
+  const struct {
+    const char* what;
+    std::string file;
+    std::string other_writer;  // appended between the reading and the game's append
+    bool read;
+  } cases[]{
+      {"only the game wrote", games(100), "", false},
+      {"another writer appended first", games(100), line(kBoard, "A1", 9), true},
+      {"the file ended in a cut line", games(100) + line(kBoard, "F1", 3).substr(0, 50), "", true},
+  };
+  for (const auto& c : cases) {
+    LearnedIndex index;
+    store.replace(kName, c.file);
+    expect_agrees(index, files, c.what);
+    if (!c.other_writer.empty()) ASSERT_TRUE(store.append(kName, c.other_writer));
+    const AppendOutcome outcome = store.append_telling_status(kName, won);
+    ASSERT_TRUE(outcome.whole && outcome.status) << c.what;
+    index.take_own_append(kName, won, *outcome.status);
+    files.opens = 0;
+    ASSERT_TRUE(index.refresh(files, kName)) << c.what;
+    EXPECT_EQ(files.opens > 0, c.read) << c.what;
+    expect_agrees(index, store, c.what);
+  }
+}
+
 // On disk, as another copy of the game or a person would change the file between two moves.
 class LearnedIndexOnDisk : public ::testing::Test {
  protected:
   std::string path() const { return folder.file(kName); }
   void write(const std::string& bytes) const { folder.write(kName, bytes); }
-  // Bytes that stand for many games, so that the last checked bytes begin well inside.
-  static std::string games(int lines, const std::string& board = kOther) {
-    std::string out;
-    for (int i = 0; i < lines; ++i) out += line(board, Cell(i % kCells).label(), i % 61 + 1);
-    return out;
-  }
-
   TempFolder folder;
   PosixFileStore files{folder.path().string()};
   LearnedIndex index;
@@ -230,6 +334,62 @@ TEST_F(LearnedIndexOnDisk, SeesAnotherFileUnderTheNameThoughItsEndIsTheSame) {
   { std::ofstream(replacement, std::ios::binary) << line(kBoard, "E1", 5) + tail; }
   std::filesystem::rename(replacement, path());
   expect_agrees(index, files, "after the file was replaced");
+}
+
+// Edits by a person's tools, on real stamps: each is seen at the next refresh that makes
+// the checks due, half a second on or for the totals, as a whole reading sees it.
+TEST_F(LearnedIndexOnDisk, SeesEveryEditOnRealStampsByTheTotalsOrHalfASecondOn) {
+  const auto edit_in_place = [this](std::size_t from_end, const std::string& then_add) {
+    return [this, from_end, then_add] {
+      std::string bytes = folder.read(kName);
+      edit_count(bytes, from_end);
+      const int fd = ::open(path().c_str(), O_WRONLY);
+      ASSERT_GE(fd, 0);
+      ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+      ::close(fd);
+      if (!then_add.empty()) ASSERT_TRUE(PosixFileStore(folder.path().string()).append(kName, then_add));
+    };
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[]{
+      {"an edit far back, then another writer's append", edit_in_place(100 * 1024, line(kBoard, "D1", 5))},
+      {"an edit near the end, the same length", edit_in_place(2 * 1024, "")},
+      {"an edit far back, the same length", edit_in_place(100 * 1024, "")},
+      {"a save in place that empties the file and adds a line",
+       [this] {
+         std::string bytes = folder.read(kName);
+         edit_count(bytes, 100 * 1024);
+         std::ofstream(path(), std::ios::binary | std::ios::trunc) << bytes + line(kBoard, "E1", 6);
+       }},
+  };
+  for (const bool for_the_totals : {true, false}) {
+    for (const auto& c : cases) {
+      const std::string what = std::string(c.what) + (for_the_totals ? ", for the totals" : ", half a second on");
+      LearnedIndex index;
+      write(games(3000));
+      expect_agrees(index, files, what + ": first reading");
+      // Beyond the tick of the reading: the edit below is one the stamps tell of.
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      c.change();
+      if (!for_the_totals) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      expect_agrees(index, files, what, for_the_totals ? CheckPace::complete : CheckPace::paced);
+    }
+  }
+}
+
+// The game's own append on disk: its lock tells the statuses around the write, and the
+// index takes the bytes written.
+TEST_F(LearnedIndexOnDisk, TakesTheGamesOwnAppend) {
+  write(games(3000));
+  expect_agrees(index, files, "first reading");
+  const std::string won = line(kBoard, "D1", 5) + line(kBoard, "E1", 6);
+  const AppendOutcome outcome = files.append_telling_status(kName, won);
+  ASSERT_TRUE(outcome.whole && outcome.status);
+  EXPECT_EQ(outcome.status->after.identity.size, outcome.status->before.identity.size + won.size());
+  index.take_own_append(kName, won, *outcome.status);
+  expect_agrees(index, files, "after the game's own append");
 }
 
 TEST_F(LearnedIndexOnDisk, KeepsNoFileOpenBetweenRefreshes) {

@@ -111,6 +111,40 @@ TEST_F(PosixFiles, StatusTellsTheFileThatAnOpenFindsAndWhenItWasWritten) {
   EXPECT_NE(store.status("F.TXT")->identity, first->identity);
 }
 
+TEST(StampGranularity, WholeSecondStampsMayBeTwoSecondsOff) {
+  const struct {
+    long modified, changed;
+    std::int64_t granularity;
+  } cases[]{
+      {0, 0, 2'000'000'000},  // a file system of whole seconds
+      {0, 5, 20'000'000},     // a time of nanoseconds that happen to be whole
+      {123'456'789, 0, 20'000'000},
+      {123'456'789, 987'654'321, 20'000'000},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(stamp_granularity(c.modified, c.changed), c.granularity) << c.modified << " " << c.changed;
+}
+
+TEST_F(PosixFiles, AnAppendTellsTheStatusesAroundItsWrite) {
+  folder.write("F.TXT", "abc\r\n");
+  const std::optional<FileStatus> known = store.status("F.TXT");
+  const AppendOutcome outcome = store.append_telling_status("F.TXT", "defg\r\n");
+  ASSERT_TRUE(outcome.whole);
+  ASSERT_TRUE(outcome.status);
+  const FileStatus& before = outcome.status->before;
+  const FileStatus& after = outcome.status->after;
+  EXPECT_EQ(before.identity, known->identity);
+  EXPECT_EQ(before.modified, known->modified);
+  EXPECT_EQ(after.identity.size, 11u);
+  const std::optional<FileStatus> now = store.status("F.TXT");
+  EXPECT_EQ(now->identity, after.identity);
+  EXPECT_EQ(now->modified, after.modified);
+  EXPECT_EQ(now->changed, after.changed);
+  EXPECT_LE(before.taken, after.taken);
+  EXPECT_LE(after.taken, now->taken);
+  EXPECT_FALSE(store.append_telling_status("NO/SUCH", "x").whole);
+}
+
 TEST_F(PosixFiles, CreateEmptyMakesOrEmptiesTheFile) {
   EXPECT_TRUE(store.create_empty("NEW.TXT"));
   EXPECT_EQ(store.kind_of("NEW.TXT"), FileKind::regular);

@@ -1,0 +1,142 @@
+#include "learning/learned_file_change.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace zantrix {
+namespace {
+
+constexpr std::int64_t kMs = 1'000'000;
+constexpr std::int64_t kSecond = 1'000 * kMs;
+constexpr std::int64_t kTick = 20 * kMs;             // stamps with nanoseconds
+constexpr std::int64_t kWholeSeconds = 2 * kSecond;  // stamps of whole seconds
+constexpr std::int64_t kHalfSecond = 500 * kMs;      // the pace of the whole comparisons
+
+FileStatus status(std::uint64_t size, std::int64_t modified, std::int64_t changed, std::int64_t taken,
+                  std::int64_t granularity = kTick, std::uint64_t inode = 7) {
+  return {{1, inode, size}, modified, changed, taken, granularity};
+}
+
+constexpr ReadingPlan kNothing{Reading::none, false};
+constexpr ReadingPlan kReadOn{Reading::read_on, false};
+constexpr ReadingPlan kVerify{Reading::read_on, true};
+constexpr ReadingPlan kFromStart{Reading::from_start, false};
+
+// A file read at 100 s, last written at 90 s: long settled, and every byte checked then.
+const KnownFile kSettled{status(1000, 90 * kSecond, 90 * kSecond, 100 * kSecond), 100 * kSecond, 100 * kSecond, false};
+
+KnownFile written_at(std::int64_t last_write, std::int64_t granularity = kTick) {
+  const std::int64_t read = 100 * kSecond;
+  return {status(1000, last_write, last_write, read, granularity), read, read, false};
+}
+
+TEST(LearnedFileChange, PlansWhatToReadFromTheStatusAlone) {
+  const std::int64_t read = 100 * kSecond;
+  KnownFile unverified = kSettled;
+  unverified.growth_unverified = true;
+  const struct {
+    const char* what;
+    KnownFile known;
+    FileStatus now;
+    CheckPace pace;
+    ReadingPlan plan;
+  } cases[]{
+      {"nothing moved since long before", kSettled, status(1000, 90 * kSecond, 90 * kSecond, read + kMs),
+       CheckPace::paced, kNothing},
+      {"nor for the totals", kSettled, status(1000, 90 * kSecond, 90 * kSecond, read + kMs), CheckPace::complete,
+       kNothing},
+      {"another file under the name", kSettled, status(1000, 90 * kSecond, 90 * kSecond, read + kMs, kTick, 8),
+       CheckPace::paced, kFromStart},
+      {"shorter", kSettled, status(999, 101 * kSecond, 101 * kSecond, read + 2 * kSecond), CheckPace::paced,
+       kFromStart},
+      {"same length, both times moved", kSettled, status(1000, 101 * kSecond, 101 * kSecond, read + 2 * kSecond),
+       CheckPace::paced, kFromStart},
+      {"same length, only the change time moved (the modification time put back)", kSettled,
+       status(1000, 90 * kSecond, 101 * kSecond, read + 2 * kSecond), CheckPace::paced, kFromStart},
+      {"same length, only the modification time moved", kSettled,
+       status(1000, 101 * kSecond, 90 * kSecond, read + 2 * kSecond), CheckPace::paced, kFromStart},
+      // Growth by another writer: the new bytes and the last ones before them at once,
+      // every byte before them at most every half second.
+      {"grown, half a second after the last whole check", kSettled,
+       status(1100, 101 * kSecond, 101 * kSecond, read + kHalfSecond), CheckPace::paced, kVerify},
+      {"grown, just within half a second", kSettled, status(1100, 101 * kSecond, 101 * kSecond, read + kHalfSecond - 1),
+       CheckPace::paced, kReadOn},
+      {"grown, for the totals", kSettled, status(1100, 101 * kSecond, 101 * kSecond, read + 1), CheckPace::complete,
+       kVerify},
+      {"unverified growth, nothing since, half a second on", unverified,
+       status(1000, 90 * kSecond, 90 * kSecond, read + kHalfSecond), CheckPace::paced, kVerify},
+      {"unverified growth, nothing since, just within", unverified,
+       status(1000, 90 * kSecond, 90 * kSecond, read + kHalfSecond - 1), CheckPace::paced, kNothing},
+      {"unverified growth, for the totals", unverified, status(1000, 90 * kSecond, 90 * kSecond, read + 1),
+       CheckPace::complete, kVerify},
+      {"unverified growth, then an edit in place", unverified, status(1000, 101 * kSecond, 101 * kSecond, read + 1),
+       CheckPace::paced, kFromStart},
+      // The stamps' margin: a write within a tick of the reading can keep every field.
+      {"last write just over a tick before the reading", written_at(read - kTick - 1),
+       status(1000, read - kTick - 1, read - kTick - 1, read + kTick), CheckPace::paced, kNothing},
+      {"last write a tick before the reading", written_at(read - kTick),
+       status(1000, read - kTick, read - kTick, read + kTick), CheckPace::paced, kReadOn},
+      {"last write within the tick, checked again a tick on", written_at(read - kMs),
+       status(1000, read - kMs, read - kMs, read + kTick), CheckPace::paced, kReadOn},
+      {"last write within the tick, checked within a tick", written_at(read - kMs),
+       status(1000, read - kMs, read - kMs, read + kTick - 1), CheckPace::paced, kNothing},
+      {"last write within the tick, for the totals", written_at(read - kMs),
+       status(1000, read - kMs, read - kMs, read + 1), CheckPace::complete, kReadOn},
+      {"last write within the tick, the clock set back", written_at(read - kMs),
+       status(1000, read - kMs, read - kMs, read - kSecond), CheckPace::paced, kReadOn},
+      // Whole-second stamps may round to two seconds.
+      {"whole seconds, written 1.5 s before the reading", written_at(read - 1500 * kMs, kWholeSeconds),
+       status(1000, read - 1500 * kMs, read - 1500 * kMs, read + 3 * kSecond, kWholeSeconds), CheckPace::paced,
+       kReadOn},
+      {"whole seconds, written just over 2 s before", written_at(read - kWholeSeconds - 1, kWholeSeconds),
+       status(1000, read - kWholeSeconds - 1, read - kWholeSeconds - 1, read + 3 * kSecond, kWholeSeconds),
+       CheckPace::paced, kNothing},
+      {"whole seconds, checked again within two seconds", written_at(read - kMs, kWholeSeconds),
+       status(1000, read - kMs, read - kMs, read + kWholeSeconds - 1, kWholeSeconds), CheckPace::paced, kNothing},
+  };
+  for (const auto& c : cases) EXPECT_EQ(plan_reading(c.known, c.now, c.pace), c.plan) << c.what;
+}
+
+TEST(LearnedFileChange, AReadingMovesTheTimesItsChecksArePacedOn) {
+  const FileStatus grown = status(1100, 101 * kSecond, 101 * kSecond, 102 * kSecond);
+  const std::int64_t was = kSettled.verified;
+  EXPECT_EQ(known_after_reading(std::nullopt, grown, kReadOn), (KnownFile{grown, grown.taken, grown.taken, false}));
+  EXPECT_EQ(known_after_reading(kSettled, grown, kReadOn), (KnownFile{grown, grown.taken, was, true}));
+  EXPECT_EQ(known_after_reading(kSettled, grown, kVerify), (KnownFile{grown, grown.taken, grown.taken, false}));
+  EXPECT_EQ(known_after_reading(kSettled, grown, kFromStart), (KnownFile{grown, grown.taken, grown.taken, false}));
+  KnownFile unverified = kSettled;
+  unverified.growth_unverified = true;
+  const FileStatus same = status(1000, 90 * kSecond, 90 * kSecond, 100 * kSecond + 1);
+  EXPECT_EQ(known_after_reading(unverified, same, kReadOn), (KnownFile{same, same.taken, was, true}));
+  EXPECT_EQ(known_after_reading(unverified, same, kNothing), unverified);
+}
+
+TEST(LearnedFileChange, TheGamesOwnAppendContinuesOnlyTheVeryFileTheIndexKnows) {
+  const FileStatus& known = kSettled.status;
+  EXPECT_TRUE(continues_known(kSettled, status(1000, known.modified, known.changed, known.taken + kSecond)));
+  EXPECT_FALSE(continues_known(kSettled, status(1010, 101 * kSecond, 101 * kSecond, 102 * kSecond)))
+      << "another writer appended first";
+  EXPECT_FALSE(continues_known(kSettled, status(1000, 101 * kSecond, 101 * kSecond, 102 * kSecond)))
+      << "edited in place";
+  EXPECT_FALSE(continues_known(kSettled, status(1000, known.modified, 101 * kSecond, 102 * kSecond)))
+      << "the modification time put back";
+  EXPECT_FALSE(continues_known(kSettled, status(1000, known.modified, known.changed, 102 * kSecond, kTick, 8)))
+      << "another file";
+
+  // The write's status stands for the bytes; the checks keep their pace.
+  const FileStatus after = status(1200, 102 * kSecond, 102 * kSecond, 102 * kSecond + 1);
+  KnownFile expected = kSettled;
+  expected.status = after;
+  EXPECT_EQ(known_after_own_append(kSettled, after), expected);
+  // Written just now: the last bytes are checked once a tick, not at every move.
+  EXPECT_EQ(plan_reading(expected, status(1200, after.modified, after.changed, after.taken + kMs), CheckPace::paced),
+            kReadOn)
+      << "the last check of the bytes was long before";
+  expected.tail_checked = after.taken;
+  EXPECT_EQ(plan_reading(expected, status(1200, after.modified, after.changed, after.taken + kMs), CheckPace::paced),
+            kNothing);
+}
+
+}  // namespace
+}  // namespace zantrix
