@@ -50,7 +50,7 @@ class PrefixHash {
     for (std::size_t lane = 0; lane < kLanes; ++lane) {
       std::uint64_t word;
       std::memcpy(&word, bytes + lane * sizeof word, sizeof word);
-      lanes_[lane] = std::rotl(lanes_[lane] ^ (word * 0x9e3779b97f4a7c15ULL), 31) * 0xbf58476d1ce4e5b9ULL;
+      lanes_[lane] = std::rotl(lanes_[lane] ^ word, 31) * 0xbf58476d1ce4e5b9ULL;
     }
   }
 
