@@ -13,9 +13,25 @@ namespace {
 
 constexpr char kEndOfData = 26;
 constexpr std::size_t kBoardSize = 42;
-// A whole line as the game writes it: quote, board, quote, comma, quote, cell, quote, comma.
-constexpr std::size_t kScoreStart = 50;
-constexpr std::size_t kShortestWholeLine = 55;
+
+// A whole line as the game writes it: quote, board, quote, comma, quote, cell, quote, comma,
+// then the score and the count. Both readers of such lines check its fixed bytes from here.
+struct FixedByte {
+  std::size_t at;
+  char byte;
+};
+constexpr std::size_t kBoardStart = 1;
+constexpr std::size_t kCellStart = kBoardStart + kBoardSize + 3;
+constexpr std::size_t kScoreStart = kCellStart + 4;
+constexpr FixedByte kLineFrame[] = {
+    {0, '"'},
+    {kBoardStart + kBoardSize, '"'},
+    {kBoardStart + kBoardSize + 1, ','},
+    {kCellStart - 1, '"'},
+    {kCellStart + 2, '"'},
+    {kCellStart + 3, ','},
+};
+constexpr std::size_t kShortestWholeLine = kScoreStart + 5;  // two digits of one, a comma, CR LF
 
 bool is_digit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 bool is_line_end(int c) { return c == '\r' || c == '\n'; }
@@ -58,8 +74,8 @@ std::size_t numbers_line_length(const char* p, std::size_t available) {
 std::size_t whole_line_length(const char* p, std::size_t available, bool board_known_clean) {
   const std::size_t length = numbers_line_length(p, available);
   if (length == 0) return 0;
-  const unsigned framed = bit(p[0] == '"') & bit(p[43] == '"') & bit(p[44] == ',') & bit(p[45] == '"') &
-                          bit(p[48] == '"') & bit(p[49] == ',') & bit(p[46] != '"') & bit(p[47] != '"');
+  unsigned framed = bit(p[kCellStart] != '"') & bit(p[kCellStart + 1] != '"');
+  for (const FixedByte& fixed : kLineFrame) framed &= bit(p[fixed.at] == fixed.byte);
   if (framed == 0) return 0;
   if (!board_known_clean && board_has_quote(p + 1)) return 0;
   return length;
@@ -75,12 +91,37 @@ int small_number(const char* p, std::size_t& i) {
 }
 
 void take_whole_line(const char* p, LearnRecordView& record) {
-  record.board = {p + 1, kBoardSize};
-  record.cell = {p + 46, 2};
+  record.board = {p + kBoardStart, kBoardSize};
+  record.cell = {p + kCellStart, 2};
   std::size_t i = kScoreStart;
   record.score = small_number(p, i);
   record.count = small_number(p, i);
 }
+
+// The fixed bytes of kLineFrame within the word read from the board's last byte on.
+constexpr std::size_t kMiddleStart = kBoardStart + kBoardSize - 1;
+struct WordFrame {
+  std::uint64_t mask = 0;
+  std::uint64_t bytes = 0;
+};
+constexpr WordFrame middle_frame() {
+  WordFrame frame;
+  for (const FixedByte& fixed : kLineFrame) {
+    if (fixed.at < kMiddleStart) continue;
+    const std::size_t shift = 8 * (fixed.at - kMiddleStart);
+    frame.mask |= std::uint64_t{0xff} << shift;
+    frame.bytes |= std::uint64_t{static_cast<unsigned char>(fixed.byte)} << shift;
+  }
+  return frame;
+}
+constexpr WordFrame kMiddleFrame = middle_frame();
+static_assert(kCellStart + 3 - kMiddleStart < 8, "the word reaches the comma after the cell");
+constexpr bool only_the_opening_quote_before_the_middle() {
+  for (const FixedByte& fixed : kLineFrame)
+    if (fixed.at < kMiddleStart && fixed.at != 0) return false;
+  return true;
+}
+static_assert(only_the_opening_quote_before_the_middle(), "position_line checks the opening quote apart");
 
 // The length of the line at p when it has the form the game writes with a board of "#",
 // "X" and "O" only and a cell label, its record then in `out`; otherwise 0. Such a board
@@ -88,18 +129,17 @@ void take_whole_line(const char* p, LearnRecordView& record) {
 std::size_t position_line(const char* p, std::size_t available, PositionRecord& out) {
   const std::size_t length = numbers_line_length(p, available);
   if (length == 0) return 0;
-  // Bytes 42 to 49 at once: the board's last, quote, comma, quote, the cell, quote, comma.
+  // The board's last byte to the comma after the cell at once, as a word whose low byte
+  // is the first.
   std::uint64_t middle;
-  std::memcpy(&middle, p + kBoardSize, sizeof middle);
+  std::memcpy(&middle, p + kMiddleStart, sizeof middle);
   if constexpr (std::endian::native == std::endian::big) middle = __builtin_bswap64(middle);
-  constexpr std::uint64_t kFrameBytes = 0xffff0000ffffff00ULL;
-  constexpr std::uint64_t kFrame = std::uint64_t{','} << 56 | std::uint64_t{'"'} << 48 | std::uint64_t{'"'} << 24 |
-                                   std::uint64_t{','} << 16 | std::uint64_t{'"'} << 8;
-  const auto column = static_cast<unsigned char>((middle >> 32) - 'A');
-  const auto row = static_cast<unsigned char>((middle >> 40) - '1');
-  const unsigned framed =
-      bit(p[0] == '"') & bit((middle & kFrameBytes) == kFrame) & bit(column < kColumns) & bit(row < kRows);
-  if (framed == 0 || !board_marks(p + 1, out.x, out.o)) return 0;
+  const auto column = static_cast<unsigned char>((middle >> 8 * (kCellStart - kMiddleStart)) - 'A');
+  const auto row = static_cast<unsigned char>((middle >> 8 * (kCellStart + 1 - kMiddleStart)) - '1');
+  const unsigned framed = bit(p[kLineFrame[0].at] == kLineFrame[0].byte) &
+                          bit((middle & kMiddleFrame.mask) == kMiddleFrame.bytes) & bit(column < kColumns) &
+                          bit(row < kRows);
+  if (framed == 0 || !board_marks(p + kBoardStart, out.x, out.o)) return 0;
   out.cell = static_cast<std::uint8_t>(Cell::at(column, row + 1).index());
   std::size_t i = kScoreStart;
   out.score = static_cast<std::uint8_t>(small_number(p, i));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstring>
 #include <memory>
 
@@ -133,9 +134,6 @@ class AppendedBytes : public ByteReader {
   std::string_view bytes_;
 };
 
-// Below it add_count_to_total adds a count of 1 exactly.
-constexpr std::int64_t kSmallTotal = std::int64_t{1} << 52;
-
 // Records beyond the first refresh are few: a smaller buffer than the full read's.
 constexpr std::size_t kReadOnBuffer = 64 * 1024;
 // A reading at least this long reads in larger pieces: fewer calls, and fewer copies of the
@@ -167,6 +165,7 @@ bool LearnedIndex::refresh(FileStore& files, const std::string& name, CheckPace 
     }
     if (outcome == ReadOn::done)
       known_ = status ? std::optional<KnownFile>(known_after_reading(known_, *status, plan)) : std::nullopt;
+    check_invariants();
     return outcome == ReadOn::done;
   } catch (...) {
     clear();
@@ -195,6 +194,7 @@ void LearnedIndex::take_own_append(const std::string& name, std::string_view byt
   }
   identity_ = after;
   known_ = known_after_own_append(*known_, status.after);
+  check_invariants();
 }
 
 LearnedIndex::ReadOn LearnedIndex::read_on(FileStore& files, bool verify) {
@@ -241,11 +241,9 @@ void LearnedIndex::read_records(ByteReader& source, std::uint64_t expected_end) 
   LearnRecordView record;
   for (;;) {
     // The lines the game writes, nearly all of a file, are taken by the group. Such a line
-    // is never tentative, and its count, below 100, adds exactly to a total of that size.
+    // is never tentative.
     if (const std::size_t taken = reader.next_position_lines(lines.data(), lines.size())) {
-      for (std::size_t i = 0; i < taken; ++i)
-        total_ = total_ > -kSmallTotal && total_ < kSmallTotal ? total_ + lines[i].count
-                                                               : add_count_to_total(total_, lines[i].count);
+      for (std::size_t i = 0; i < taken; ++i) total_ = add_count_to_total(total_, lines[i].count);
       table_.add_positions(lines.data(), taken);
       resume_ = base + reader.offset();
       continue;
@@ -296,6 +294,14 @@ void LearnedIndex::clear() {
   tentative_.reset();
   known_.reset();
   hash_ = {};
+}
+
+void LearnedIndex::check_invariants() const {
+  assert(resume_ <= seen_end_);
+  assert(hash_.size() == seen_end_);
+  assert(checked_.size() == std::min<std::uint64_t>(seen_end_, kCheckedBytes));
+  assert(!(tentative_ && finished_));
+  assert(opened_ || (seen_end_ == 0 && total_ == 0 && table_.key_count() == 0 && !tentative_ && !known_));
 }
 
 std::size_t LearnedIndex::memory_bytes() const {

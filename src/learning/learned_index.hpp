@@ -82,20 +82,38 @@ class LearnedIndex {
   bool take_bytes(ByteReader& file, std::uint64_t start, std::uint64_t file_size, bool verify);
   void read_records(ByteReader& source, std::uint64_t expected_end);
 
+  // Holds the invariants below at the end of every public call (checked in debug builds).
+  void check_invariants() const;
+
+  // The state, and what holds between its members:
+  // - Until a reading opened the file (!opened_), every member but name_ is as clear()
+  //   leaves it.
+  // - Bytes [0, seen_end_) are those the index read or wrote itself: hash_ covers exactly
+  //   them, and checked_ is their last min(seen_end_, kCheckedBytes).
+  // - resume_ <= seen_end_. table_ and total_ hold exactly the records that begin before
+  //   resume_, the records taken for good; the bytes from resume_ to seen_end_ are read
+  //   again at the next reading.
+  // - tentative_ is the one record from resume_ that ran to seen_end_, the end of the data
+  //   then: counted in the scores and the total as it reads now, kept out of table_ and
+  //   total_. It is none when finished_.
+  // - finished_: nothing past resume_ can ever become a record (a byte 26 ended the data,
+  //   or a number out of range stopped the reading), so the bytes past seen_end_ are only
+  //   compared, never read as records.
+  // - known_, when there, is the file's status at which its bytes [0, seen_end_) were, and
+  //   the times of the last checks (see KnownFile); identity_ is the file's identity when
+  //   it was last opened or written.
   std::string name_;
-  bool opened_ = false;  // whether identity_ tells the file read so far
+  bool opened_ = false;
   FileIdentity identity_;
-  std::uint64_t seen_end_ = 0;  // how many bytes of the file were read
-  std::string checked_;         // the last bytes before seen_end_, kCheckedBytes at most
-  std::uint64_t resume_ = 0;    // where the first record not taken for good begins
-  // The data ended at a byte 26, or a record that can never be read in full stopped the
-  // reading: appended bytes change nothing.
+  std::uint64_t seen_end_ = 0;
+  std::string checked_;
+  std::uint64_t resume_ = 0;
   bool finished_ = false;
   LearnedScoreTable table_;
-  std::int64_t total_ = 0;  // the counts of the records taken for good
+  std::int64_t total_ = 0;
   std::optional<Tentative> tentative_;
-  std::optional<KnownFile> known_;  // the status asked right before the last reading, or the game's write left
-  PrefixHash hash_;                 // of the bytes before seen_end_
+  std::optional<KnownFile> known_;
+  PrefixHash hash_;
 };
 
 }  // namespace zantrix

@@ -7,9 +7,14 @@
 
 namespace zantrix {
 
-namespace {
+void add_matching_scores(ByteReader& source, std::string_view board, CellScores& scores) {
+  LearnFileReader reader(source);
+  LearnRecordView record;
+  while (reader.next_matching(record, board))
+    if (const std::optional<Cell> cell = Cell::parse(record.cell)) scores[*cell] += record.score;
+}
 
-std::int64_t add_rounded(std::int64_t total, double count) {
+std::int64_t add_count_rounded(std::int64_t total, double count) {
   const double sum = static_cast<double>(total) + count;
   if (std::isnan(sum)) return total;
   double whole = std::floor(sum);
@@ -20,25 +25,6 @@ std::int64_t add_rounded(std::int64_t total, double count) {
   if (whole >= kTwoTo63) return std::numeric_limits<std::int64_t>::max();
   if (whole < -kTwoTo63) return std::numeric_limits<std::int64_t>::min();
   return static_cast<std::int64_t>(whole);
-}
-
-}  // namespace
-
-void add_matching_scores(ByteReader& source, std::string_view board, CellScores& scores) {
-  LearnFileReader reader(source);
-  LearnRecordView record;
-  while (reader.next_matching(record, board))
-    if (const std::optional<Cell> cell = Cell::parse(record.cell)) scores[*cell] += record.score;
-}
-
-// Whole counts of small totals add exactly, as the rounded double sum would.
-std::int64_t add_count_to_total(std::int64_t total, double count) {
-  constexpr std::int64_t kExact = std::int64_t{1} << 52;
-  if (count >= -kExact && count <= kExact && total > -kExact && total < kExact) {
-    const auto whole = static_cast<std::int64_t>(count);
-    if (static_cast<double>(whole) == count) return total + whole;
-  }
-  return add_rounded(total, count);
 }
 
 }  // namespace zantrix

@@ -242,7 +242,7 @@ TEST_F(LearnedIndexOnCoarseStamps, AFarEditWithAnotherWritersGrowthIsSeenWithinH
   const std::string extra = line(kBoard, "D1", 5);
   for (const bool for_the_totals : {true, false}) {
     SCOPED_TRACE(for_the_totals ? "for the totals" : "half a second on");
-    LearnedIndex index;
+    index.clear();
     store.replace(kName, games(3000));
     expect_agrees(index, files, "first reading");
     later(2 * kTick);
@@ -277,10 +277,12 @@ TEST_F(LearnedIndexOnCoarseStamps, TakesTheGamesOwnAppendWithoutReadingWhenItFol
       {"the file ended in a cut line", games(100) + line(kBoard, "F1", 3).substr(0, 50), "", true},
   };
   for (const auto& c : cases) {
-    LearnedIndex index;
+    index.clear();
     store.replace(kName, c.file);
     expect_agrees(index, files, c.what);
-    if (!c.other_writer.empty()) ASSERT_TRUE(store.append(kName, c.other_writer));
+    if (!c.other_writer.empty()) {
+      ASSERT_TRUE(store.append(kName, c.other_writer));
+    }
     const AppendOutcome outcome = store.append_telling_status(kName, won);
     ASSERT_TRUE(outcome.whole && outcome.status) << c.what;
     index.take_own_append(kName, won, *outcome.status);
@@ -347,7 +349,9 @@ TEST_F(LearnedIndexOnDisk, SeesEveryEditOnRealStampsByTheTotalsOrHalfASecondOn) 
       ASSERT_GE(fd, 0);
       ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
       ::close(fd);
-      if (!then_add.empty()) ASSERT_TRUE(PosixFileStore(folder.path().string()).append(kName, then_add));
+      if (!then_add.empty()) {
+        ASSERT_TRUE(PosixFileStore(folder.path().string()).append(kName, then_add));
+      }
     };
   };
   const struct {
@@ -367,7 +371,7 @@ TEST_F(LearnedIndexOnDisk, SeesEveryEditOnRealStampsByTheTotalsOrHalfASecondOn) 
   for (const bool for_the_totals : {true, false}) {
     for (const auto& c : cases) {
       const std::string what = std::string(c.what) + (for_the_totals ? ", for the totals" : ", half a second on");
-      LearnedIndex index;
+      index.clear();
       write(games(3000));
       expect_agrees(index, files, what + ": first reading");
       // Beyond the tick of the reading: the edit below is one the stamps tell of.
