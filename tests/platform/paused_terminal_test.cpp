@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,7 +91,10 @@ TEST(TerminalCursor, IsGivenBackByAForcedExitOnATerminalThatTakesOutput) {
   ASSERT_TRUE(program.wait_for("TO START PROGRAM!"));
   program.type("\r1\r");
   ASSERT_TRUE(program.wait_for("THE PLAY SPEED"));
-  program.type("1\r");  // the series starts by emptying the locked files
+  // Once the program took the answer, the series starts by emptying the locked files.
+  const std::uint64_t before = program.bytes_read();
+  program.type("1\r");
+  ASSERT_TRUE(program.comes_true([&] { return program.bytes_read() >= before + 2; }));
   usleep(300000);
   program.type("\x03");  // Ctrl-C
   usleep(200000);

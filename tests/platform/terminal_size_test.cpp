@@ -23,7 +23,10 @@ TEST(SmallTerminal, ShowsTheSizesAndDropsTheKeysUntilItIsLargeEnough) {
   ASSERT_TRUE(session.started());
   ASSERT_TRUE(session.shows(kNeeded)) << session.screen();
   EXPECT_TRUE(session.shows("this one is 80x24.")) << session.screen();
+  // Taken before the resize: keys that reach the program only after it are no longer blind.
+  const std::uint64_t before = session.bytes_read();
   session.type("\r5\r");
+  ASSERT_TRUE(session.comes_true([&] { return session.bytes_read() >= before + 3; }));
   session.resize(30, 80);
   ASSERT_TRUE(session.shows(kStartQuestion)) << session.screen();
   EXPECT_TRUE(session.shows("THE Veltro ZANTRIX PROGRAM")) << session.screen();

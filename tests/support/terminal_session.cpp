@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -325,6 +326,14 @@ std::optional<std::size_t> TerminalSession::wait_for(const std::string& bytes, s
 }
 
 void TerminalSession::signal(int number) { kill(child_, number); }
+
+std::uint64_t TerminalSession::bytes_read() const {
+  std::ifstream io("/proc/" + std::to_string(child_) + "/io");
+  for (std::string line; std::getline(io, line);)
+    if (line.starts_with("rchar:")) return std::stoull(line.substr(6));
+  ADD_FAILURE() << "no rchar line for the program";
+  return 0;
+}
 
 void TerminalSession::resize(int rows, int columns) {
   // What was shown so far is read first, in the size it was drawn for.

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -58,6 +59,10 @@ class TerminalSession {
 
   // Sends `number` to the started process (the stand-in shell, behind a leader).
   void signal(int number);
+  // How many bytes the program has read so far, from the terminal and anything else (its
+  // rchar in /proc): a test sees through it that typed keys were taken, where the screen
+  // shows nothing of them.
+  std::uint64_t bytes_read() const;
   // Gives the terminal a new size, as a player who changes its window does.
   void resize(int rows, int columns);
   // Waits for the started process to stop (a suspension), reading what it writes
