@@ -111,6 +111,12 @@ void CursesPlatform::draw() {
   if (too_small()) {
     show_size_notice();
   } else {
+    if (notice_shown_) {
+      // No question is answered by keys typed before the screen was in sight again.
+      flushinp();
+      keys_.pause();
+      notice_shown_ = false;
+    }
     if (backdrop_stale_) {
       werase(stdscr);
       wnoutrefresh(stdscr);
@@ -143,6 +149,7 @@ void CursesPlatform::show_size_notice() {
   doupdate();
   // The grid is drawn on a clean terminal again once it fits.
   backdrop_stale_ = true;
+  notice_shown_ = true;
 }
 
 void CursesPlatform::follow_terminal() {
@@ -157,9 +164,6 @@ void CursesPlatform::wait_while_too_small() {
   if (!too_small()) return;
   while (too_small() && !stop_requested())
     if (wait_for_terminal() == InputWait::readable) drop_waiting_keys();
-  // No question is answered by keys typed while it was out of sight.
-  flushinp();
-  keys_.pause();
 }
 
 InputWait CursesPlatform::wait_for_terminal() {

@@ -74,6 +74,8 @@ class CursesPlatform : public SystemPlatform {
   ::screen* terminal_;
   ::_win_st* grid_;
   bool backdrop_stale_ = true;
+  // The size notice is on the terminal instead of the grid: the keys typed meanwhile go.
+  bool notice_shown_ = false;
   // Waits that found input on the terminal but no key behind it: a terminal that is gone.
   int empty_reads_ = 0;
   TerminalKeyDecoder keys_;

@@ -262,6 +262,9 @@ TerminalSession::TerminalSession(const TerminalSetup& setup)
   // A session of its own, with the terminal as its controlling one.
   child_ = forkpty(&terminal_, nullptr, nullptr, &size);
   if (child_ == 0) {
+    // As a job-control shell starts a job in the foreground, whatever ignored these in the
+    // test run's own start (a background job of a shell without job control).
+    for (const int number : {SIGINT, SIGQUIT, SIGTSTP}) ::signal(number, SIG_DFL);
     if (chdir(folder_path.c_str()) != 0) _exit(120);
     if (setup.behind_a_leader) {
       const pid_t program_id = fork();
