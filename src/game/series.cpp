@@ -74,8 +74,9 @@ void main_program(Game& game, Platform& platform) {
     series_start(game, platform);
     Step step = Step::game_start;
     while (step != Step::series_end) {
-      // A second close request ends the program here, between two steps, never inside one.
-      if (platform.halt_requested()) platform.program_halt();
+      // Between two steps, never inside one: a second close request ends the program here,
+      // and a stop key or a new terminal size is acted on.
+      platform.poll();
       step = run_step(step, game, platform);
     }
     series_end(game, platform);

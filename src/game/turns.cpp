@@ -19,9 +19,10 @@ void upper_case_column(std::string& entry) {
     entry[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(entry[0])));
 }
 
-// How many counts pass between two looks at a halt request: about a millisecond of
-// counting, so a pause of any length ends promptly while the look itself costs nothing.
-constexpr std::int64_t kCountsBetweenHaltChecks = std::int64_t{1} << 20;
+// How many counts pass between two poll points: about a millisecond of counting, so a
+// pause of any length ends, suspends or follows a resize promptly while the look itself
+// costs nothing.
+constexpr std::int64_t kCountsBetweenPolls = std::int64_t{1} << 20;
 
 }  // namespace
 
@@ -88,7 +89,7 @@ std::int64_t play_speed_delay(std::int64_t play_speed, Platform& platform) {
     // An empty asm that claims to change the counter keeps the compiler from folding the
     // loop into one assignment: the pause is the counting itself.
     asm volatile("" : "+r"(counter));
-    if ((counter & (kCountsBetweenHaltChecks - 1)) == 0 && platform.halt_requested()) platform.program_halt();
+    if ((counter & (kCountsBetweenPolls - 1)) == 0) platform.poll();
   }
   return counter;
 }

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/fd_io.hpp"
 #include "platform/forced_exit.hpp"
@@ -35,27 +36,15 @@ std::optional<Key> named_key(int code) {
   return key;
 }
 
-// Where the grid's rows and columns start on the terminal and how many of them fit.
-struct View {
+// Where the grid's rows and columns start on a terminal large enough: centred.
+struct Place {
   int top = 0;
   int left = 0;
-  int rows = 0;
-  int columns = 0;
-  int first_row = 0;
-  int first_column = 0;
 };
 
-View view_for(int lines, int columns, int cursor_row, int cursor_column) {
-  View view;
-  view.rows = std::min(lines, kScreenRows);
-  view.columns = std::min(columns, kScreenColumns);
-  view.top = (lines - view.rows) / 2;
-  view.left = (columns - view.columns) / 2;
-  // A terminal smaller than the grid follows the cursor, so what is being typed is in sight.
-  view.first_row = std::clamp(cursor_row - view.rows, 0, kScreenRows - view.rows);
-  view.first_column = std::clamp(cursor_column - view.columns, 0, kScreenColumns - view.columns);
-  return view;
-}
+Place place_for(int lines, int columns) { return {(lines - kScreenRows) / 2, (columns - kScreenColumns) / 2}; }
+
+std::string size_text(int columns, int lines) { return std::to_string(columns) + "x" + std::to_string(lines); }
 
 // The terminal's own string for `capability`, or "" when it has none.
 std::string capability_text(const char* capability) {
@@ -115,35 +104,100 @@ void CursesPlatform::follow_resize() {
   backdrop_stale_ = true;
 }
 
+bool CursesPlatform::too_small() const { return LINES < kScreenRows || COLS < kScreenColumns; }
+
 void CursesPlatform::draw() {
   if (signals() && signals()->take_resize()) follow_resize();
-  if (backdrop_stale_) {
-    werase(stdscr);
-    wnoutrefresh(stdscr);
-    backdrop_stale_ = false;
+  if (too_small()) {
+    show_size_notice();
+  } else {
+    if (notice_shown_) {
+      // No question is answered by keys typed before the screen was in sight again.
+      flushinp();
+      keys_.pause();
+      notice_shown_ = false;
+    }
+    if (backdrop_stale_) {
+      werase(stdscr);
+      wnoutrefresh(stdscr);
+      backdrop_stale_ = false;
+    }
+    std::array<chtype, kScreenColumns> cells{};
+    for (int r = 1; r <= kScreenRows; ++r) {
+      const std::string_view text = screen.row_text(r);
+      std::transform(text.begin(), text.end(), cells.begin(),
+                     [](char c) { return static_cast<chtype>(static_cast<unsigned char>(c)); });
+      mvwaddchnstr(grid_, r - 1, 0, cells.data(), kScreenColumns);
+    }
+    wmove(grid_, screen.row() - 1, std::min(screen.column(), kScreenColumns) - 1);
+    const Place place = place_for(LINES, COLS);
+    pnoutrefresh(grid_, 0, 0, place.top, place.left, place.top + kScreenRows - 1, place.left + kScreenColumns - 1);
+    doupdate();
   }
-  std::array<chtype, kScreenColumns> cells{};
-  for (int r = 1; r <= kScreenRows; ++r) {
-    const std::string_view text = screen.row_text(r);
-    std::transform(text.begin(), text.end(), cells.begin(),
-                   [](char c) { return static_cast<chtype>(static_cast<unsigned char>(c)); });
-    mvwaddchnstr(grid_, r - 1, 0, cells.data(), kScreenColumns);
-  }
-  const int cursor_column = std::min(screen.column(), kScreenColumns);
-  wmove(grid_, screen.row() - 1, cursor_column - 1);
-  const View view = view_for(LINES, COLS, screen.row(), cursor_column);
-  if (view.rows <= 0 || view.columns <= 0) return;
-  pnoutrefresh(grid_, view.first_row, view.first_column, view.top, view.left, view.top + view.rows - 1,
-               view.left + view.columns - 1);
-  doupdate();
   // ncurses does not tell when its writes fail, so the terminal is asked whether it is gone.
   if (hung_up(STDOUT_FILENO)) terminal_gone();
+}
+
+void CursesPlatform::show_size_notice() {
+  // Short lines, so that even a narrow terminal shows most of the notice.
+  const std::string lines[] = {"The game needs a terminal",
+                               "of at least " + size_text(kScreenColumns, kScreenRows) + ";",
+                               "this one is " + size_text(COLS, LINES) + "."};
+  werase(stdscr);
+  for (int row = 0; row < 3; ++row) mvwaddnstr(stdscr, row, 0, lines[row].c_str(), COLS);
+  wnoutrefresh(stdscr);
+  doupdate();
+  // The grid is drawn on a clean terminal again once it fits.
+  backdrop_stale_ = true;
+  notice_shown_ = true;
+}
+
+void CursesPlatform::follow_terminal() {
+  if (signals() && signals()->take_resize()) {
+    follow_resize();
+    draw();
+  }
+  wait_while_too_small();
+}
+
+void CursesPlatform::wait_while_too_small() {
+  if (!too_small()) return;
+  while (too_small() && !stop_requested())
+    if (wait_for_terminal() == InputWait::readable) drop_waiting_keys();
+}
+
+InputWait CursesPlatform::wait_for_terminal() {
+  const InputWait waited = wait_for_input(STDIN_FILENO, wake_fd());
+  if (waited == InputWait::woken) {
+    take_wake();
+    suspend_if_asked();
+    draw();  // picks up a resize
+  } else if (waited == InputWait::closed) {
+    terminal_gone();
+  }
+  return waited;
+}
+
+void CursesPlatform::drop_waiting_keys() {
+  bool any = false;
+  while (wgetch(grid_) != ERR) any = true;
+  empty_reads_ = any ? 0 : empty_reads_ + 1;
+  if (empty_reads_ > 2) terminal_gone();
+}
+
+void CursesPlatform::leave_screen() { endwin(); }
+
+void CursesPlatform::return_to_screen() {
+  // The terminal may have changed size, or been used by others, while the program stood.
+  follow_resize();
+  draw();
 }
 
 void CursesPlatform::terminal_gone() { display_lost(exit_status_for_signal(SIGHUP)); }
 
 int CursesPlatform::next_key_code() {
   for (;;) {
+    wait_while_too_small();
     if (stop_requested()) return ERR;
     const int ch = wgetch(grid_);
     if (ch == KEY_RESIZE) continue;
@@ -157,18 +211,9 @@ int CursesPlatform::next_key_code() {
       terminal_gone();
       return ERR;
     }
-    switch (wait_for_input(STDIN_FILENO, wake_fd())) {
-      case InputWait::woken:
-        take_wake();
-        draw();  // picks up a resize
-        break;
-      case InputWait::closed:
-        terminal_gone();
-        return ERR;
-      case InputWait::readable:
-        ++empty_reads_;
-        break;
-    }
+    const InputWait waited = wait_for_terminal();
+    if (waited == InputWait::closed) return ERR;
+    if (waited == InputWait::readable) ++empty_reads_;
   }
 }
 

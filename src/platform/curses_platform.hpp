@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fd_io.hpp"
 #include "platform/system_platform.hpp"
 #include "platform/terminal_key_decoder.hpp"
 
@@ -17,7 +18,10 @@ namespace zantrix {
 // by ncurses as a block centred in the terminal and drawn again when the terminal changes
 // size, keys read one at a time without the terminal's own echo and echoed through the
 // grid (escape sequences that are no key of the game are dropped whole, see
-// TerminalKeyDecoder). A terminal smaller than the grid shows the part around the cursor.
+// TerminalKeyDecoder). A terminal smaller than the grid shows a notice of the size needed
+// instead, and holds the game at its next poll point or key until it is large enough;
+// keys typed meanwhile are dropped. The stop key leaves the screen for the shell and draws
+// it whole again once the program is continued.
 // Problems are kept while the terminal is in use and written to the error output once it
 // is restored. The cursor shows only while an entry or a key is being read.
 class CursesPlatform : public SystemPlatform {
@@ -43,11 +47,25 @@ class CursesPlatform : public SystemPlatform {
   std::optional<Key> next_key() override;
   bool echo_each_key() const override { return true; }
   void tell_problem(std::string_view message) override { problems_.emplace_back(message); }
+  void leave_screen() override;
+  void return_to_screen() override;
+  void follow_terminal() override;
 
  private:
   CursesPlatform(StopSignals* signals, ::screen* terminal, ::_win_st* grid);
   void draw();
   void follow_resize();
+  bool too_small() const;
+  void show_size_notice();
+  // Holds the game while the terminal is too small for the grid, until it is large enough
+  // or the session is over, dropping the keys typed meanwhile.
+  void wait_while_too_small();
+  // Waits for input on the terminal, acting on what wakes the wait instead (a stop key, a
+  // resize); a terminal found gone ends the session.
+  InputWait wait_for_terminal();
+  // Reads and drops the keys that wait; input that gives no key, again and again, is a
+  // terminal that is gone.
+  void drop_waiting_keys();
   // The terminal hung up or stopped giving keys: nobody can see or answer the game.
   void terminal_gone();
   // The next key code of the terminal, waiting for it; -1 once the session is over.
@@ -56,6 +74,8 @@ class CursesPlatform : public SystemPlatform {
   ::screen* terminal_;
   ::_win_st* grid_;
   bool backdrop_stale_ = true;
+  // The size notice is on the terminal instead of the grid: the keys typed meanwhile go.
+  bool notice_shown_ = false;
   // Waits that found input on the terminal but no key behind it: a terminal that is gone.
   int empty_reads_ = 0;
   TerminalKeyDecoder keys_;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/file_store.hpp"
+#include "platform/poll_point.hpp"
 #include "platform/problem_reporter.hpp"
 #include "platform/random_source.hpp"
 
@@ -30,9 +31,9 @@ inline constexpr int kExitSessionOver = 1;
 constexpr int exit_status_for_signal(int signal_number) { return 128 + signal_number; }
 
 // The narrow interface through which the game reaches the screen, keyboard, clock,
-// random generator, files, problem reports and program end. The game never touches the
-// terminal itself.
-class Platform : public RandomSource, public ProblemReporter {
+// random generator, files, problem reports, poll points and program end. The game never
+// touches the terminal itself.
+class Platform : public RandomSource, public ProblemReporter, public PollPoint {
  public:
   virtual ~Platform() = default;
 
@@ -60,9 +61,9 @@ class Platform : public RandomSource, public ProblemReporter {
   // output gone). The game tests it after every entry and then calls program_halt.
   virtual bool stop_requested() = 0;
   // True once a second interrupt or terminate request came (the operator insists) or the
-  // display was lost (a hang-up, a screen that nobody reads any more): the game calls
-  // program_halt at its next point between moves (never inside a file write), even when no
-  // keyboard input is near.
+  // display was lost (a hang-up, a screen that nobody reads any more): the program halts at
+  // the game's next poll point (never inside a file write), even when no keyboard input is
+  // near.
   virtual bool halt_requested() { return false; }
 
   virtual FileStore& files() = 0;

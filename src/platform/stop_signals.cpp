@@ -37,6 +37,19 @@ bool ignored_at_start(int number) {
   return sigaction(number, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_IGN;
 }
 
+// The stop key's handler while it is watched. It never runs, since the signal stays blocked
+// in every thread; that it is no default action is what counts.
+void stop_key_noted(int) {}
+
+// True when the parent is in the same session but another process group: a job-control
+// shell that sees the group stop and can continue it. Another member of the group may have
+// such a parent too; then the group is not orphaned either, and SIGSTOP stops it as well.
+bool watched_by_a_shell() {
+  const pid_t parent = getppid();
+  const pid_t session = getsid(0);
+  return session >= 0 && getsid(parent) == session && getpgid(parent) != getpgrp();
+}
+
 }  // namespace
 
 StopSignals::StopSignals() {
@@ -47,15 +60,22 @@ StopSignals::StopSignals() {
   for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
     if (!ignored_at_start(number)) sigaddset(&watched_, number);
   sigaddset(&watched_, SIGWINCH);
+  stop_key_watched_ = !ignored_at_start(SIGTSTP);
+  if (stop_key_watched_) sigaddset(&watched_, SIGTSTP);
   // Blocked first, so none of them can take its default action while the watching starts.
   pthread_sigmask(SIG_BLOCK, &watched_, &old_mask_);
   signal_fd_ = signalfd(-1, &watched_, SFD_CLOEXEC);
   wake_fd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   quit_fd_ = eventfd(0, EFD_CLOEXEC);
   if (signal_fd_ >= 0 && wake_fd_ >= 0 && quit_fd_ >= 0) {
-    // The watcher starts with every signal blocked, so a signal nobody watches (the stop
-    // key, whose handler ncurses installs) runs its handler on this thread only, never
-    // beside the game's own calls.
+    if (stop_key_watched_) {
+      struct sigaction own {};
+      own.sa_handler = stop_key_noted;
+      sigemptyset(&own.sa_mask);
+      sigaction(SIGTSTP, &own, &old_stop_key_);
+    }
+    // The watcher starts with every signal blocked, so a signal nobody watches runs its
+    // handler on this thread only, never beside the game's own calls.
     sigset_t all{};
     sigfillset(&all);
     sigset_t mine{};
@@ -67,7 +87,9 @@ StopSignals::StopSignals() {
     }
     pthread_sigmask(SIG_SETMASK, &mine, nullptr);
     if (watcher_.joinable()) return;
+    if (stop_key_watched_) sigaction(SIGTSTP, &old_stop_key_, nullptr);
   }
+  stop_key_watched_ = false;
   pthread_sigmask(SIG_SETMASK, &old_mask_, nullptr);
   for (int* fd : {&signal_fd_, &wake_fd_, &quit_fd_}) {
     if (*fd >= 0) ::close(*fd);
@@ -85,6 +107,7 @@ StopSignals::~StopSignals() {
     while (sigtimedwait(&watched_, nullptr, &none) > 0) {
     }
     pthread_sigmask(SIG_SETMASK, &old_mask_, nullptr);
+    if (stop_key_watched_) sigaction(SIGTSTP, &old_stop_key_, nullptr);
   }
   for (const int fd : {signal_fd_, wake_fd_, quit_fd_})
     if (fd >= 0) ::close(fd);
@@ -96,6 +119,28 @@ void StopSignals::drain_wake() {
   std::uint64_t count = 0;
   while (::read(wake_fd_, &count, sizeof count) > 0) {
   }
+}
+
+void StopSignals::stop_program() {
+  if (!watched_by_a_shell()) {
+    kill(getpid(), SIGSTOP);
+    return;
+  }
+  // The stop key's signal with its default action, taken on this thread alone: it is
+  // raised while blocked and taken when unblocked, so the stop comes before the unblock
+  // returns, and the watcher, which keeps it blocked, never sees it.
+  sigset_t stop_key{};
+  sigemptyset(&stop_key);
+  sigaddset(&stop_key, SIGTSTP);
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  struct sigaction own {};
+  sigaction(SIGTSTP, &stop, &own);
+  raise(SIGTSTP);
+  pthread_sigmask(SIG_UNBLOCK, &stop_key, nullptr);
+  pthread_sigmask(SIG_BLOCK, &stop_key, nullptr);
+  sigaction(SIGTSTP, &own, nullptr);
 }
 
 void StopSignals::exit_when_stuck(std::chrono::milliseconds grace) {
@@ -126,6 +171,8 @@ void StopSignals::watch() {
     const int number = static_cast<int>(info.ssi_signo);
     if (number == SIGWINCH) {
       resized_.store(true);
+    } else if (number == SIGTSTP) {
+      stop_key_.store(true);
     } else {
       // Before the count, so whoever sees a request also sees which signal made it.
       int none = 0;

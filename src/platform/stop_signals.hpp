@@ -9,12 +9,16 @@
 
 namespace zantrix {
 
-// Receives the signals that end the session (interrupt, terminate, hang-up, quit) and
-// terminal resizes on a watcher thread of its own, instead of letting them interrupt the
-// game: the game sees them only where it polls, so no signal ever stops it inside a file
-// write. While it lives, output to a vanished reader (SIGPIPE) and a file past the size
-// limit (SIGXFSZ) make the write fail instead of killing the program.
-// A close signal that was ignored when the program started is left ignored.
+// Receives the signals that end the session (interrupt, terminate, hang-up, quit), the
+// terminal's stop key (SIGTSTP) and terminal resizes on a watcher thread of its own,
+// instead of letting them interrupt the game: the game sees them only where it polls, so no
+// signal ever stops it inside a file write. While it lives, output to a vanished reader
+// (SIGPIPE) and a file past the size limit (SIGXFSZ) make the write fail instead of killing
+// the program.
+// The stop key gets a handler of the program's own, which never runs since the signal stays
+// blocked: a screen library started later then leaves the signal alone, where its own
+// handling would set it to ignored while it draws and so drop every press meanwhile.
+// A close signal or stop key that was ignored when the program started is left ignored.
 // One per process; it blocks these signals in the thread that makes it, which must be the
 // only thread at that time so every later thread inherits the mask.
 class StopSignals {
@@ -32,6 +36,14 @@ class StopSignals {
   bool hung_up() const { return hung_up_.load(); }
   // True once after each change of the terminal's size.
   bool take_resize() { return resized_.exchange(false); }
+  // True once after each press of the stop key (presses before a look count as one).
+  bool take_stop_key() { return stop_key_.exchange(false); }
+  // Stops the whole program as the stop key asks, from the game thread, and returns once it
+  // is continued (SIGCONT). A job-control shell watching the program's process group sees
+  // the stop key's own signal; in a group that no such shell watches (an orphaned group,
+  // where the system discards that signal's stop) the program stops with SIGSTOP instead,
+  // which only a SIGCONT sent to it ends.
+  static void stop_program();
   // Readable after every signal that arrived, until drain_wake; -1 when signals could not
   // be watched (then requests() stays 0 and the default actions apply).
   int wake_fd() const { return wake_fd_; }
@@ -51,6 +63,8 @@ class StopSignals {
   sigset_t old_mask_{};
   struct sigaction old_pipe_ {};
   struct sigaction old_file_size_ {};
+  struct sigaction old_stop_key_ {};
+  bool stop_key_watched_ = false;
   int signal_fd_ = -1;
   int wake_fd_ = -1;
   int quit_fd_ = -1;
@@ -58,6 +72,7 @@ class StopSignals {
   std::atomic<int> first_request_signal_{0};
   std::atomic<bool> hung_up_{false};
   std::atomic<bool> resized_{false};
+  std::atomic<bool> stop_key_{false};
   // The grace of exit_when_stuck in milliseconds, -1 while the watcher never ends the
   // program itself.
   std::atomic<std::int64_t> grace_ms_{-1};

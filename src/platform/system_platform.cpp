@@ -41,6 +41,19 @@ bool SystemPlatform::halt_requested() {
   return display_lost_ || (signals_ && (signals_->hung_up() || signals_->requests() > 1));
 }
 
+void SystemPlatform::poll() {
+  suspend_if_asked();
+  follow_terminal();
+  if (halt_requested()) program_halt();
+}
+
+void SystemPlatform::suspend_if_asked() {
+  if (!signals_ || !signals_->take_stop_key()) return;
+  leave_screen();
+  StopSignals::stop_program();
+  return_to_screen();
+}
+
 double SystemPlatform::timer_seconds() { return timer_from_seconds(time_of_day_.now()); }
 
 int SystemPlatform::status_unless_signalled(int exit_status) const {

@@ -24,6 +24,9 @@ class SystemPlatform : public GridPlatform {
   void delay_seconds(double seconds) override;
   bool stop_requested() override;
   bool halt_requested() override;
+  // Suspends on a press of the stop key, lets the front end follow its terminal, then halts
+  // on a halt request.
+  void poll() override;
   double timer_seconds() override;
   FileStore& files() override { return files_; }
   // Shows what was printed, then stops.
@@ -55,6 +58,16 @@ class SystemPlatform : public GridPlatform {
   // Clears the wake-up after a wait that it ended.
   void take_wake();
   StopSignals* signals() const { return signals_; }
+  // Acts on a press of the stop key that came since the last look: leaves the screen,
+  // stops the program and comes back to the screen once it is continued. The front end
+  // calls it wherever a wait of its own is woken.
+  void suspend_if_asked();
+  // The front end's share of a suspension: what it gives the terminal back before the
+  // program stops, and what it draws again once continued.
+  virtual void leave_screen() { flush_screen(); }
+  virtual void return_to_screen() {}
+  // The front end's share of a poll point: a terminal's new size, or a terminal too small.
+  virtual void follow_terminal() {}
   // Called on the game thread when it first sees a new close request (at its next look
   // for one, between steps at the latest), so that what was printed before it is shown.
   virtual void close_request_seen() { flush_screen(); }

@@ -64,6 +64,7 @@ std::optional<char> TranscriptPlatform::next_byte() {
     switch (wait_for_input(input_fd_, wake_fd())) {
       case InputWait::woken:
         take_wake();
+        suspend_if_asked();
         continue;
       case InputWait::closed:
         end_session(kExitSessionOver);

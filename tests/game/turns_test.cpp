@@ -132,6 +132,14 @@ TEST(PlaySpeedDelay, CountsEveryStep) {
   }
 }
 
+// The pause is a poll point about every million counts, where a front end may hold the
+// game (a suspension, a terminal too small): the count goes on from there, step by step.
+TEST(PlaySpeedDelay, PollsAsItCountsAndCountsOnAfterEachPoll) {
+  FakePlatform platform;
+  EXPECT_EQ(play_speed_delay(std::int64_t{1} << 24, platform), (std::int64_t{1} << 24) + 1);
+  EXPECT_EQ(platform.polls, 16);
+}
+
 TEST(PlaySpeedDelay, AHaltRequestEndsALongPause) {
   FakePlatform platform;
   platform.halt = true;

@@ -1,11 +1,16 @@
 // The built program on a terminal of its own (a pseudo-terminal), from a fresh temporary
 // copy: what only a terminal shows, the cursor, and a terminal whose output is paused.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/stop_signal_cases.hpp"
 #include "support/terminal_session.hpp"
@@ -67,6 +72,37 @@ TEST(TerminalCursor, ShowsOnlyAtAnEntryAndIsGivenBackAtTheEnd) {
   program.type("k");
   EXPECT_EQ(program.wait_for_exit(true), 0);
   EXPECT_GT(program.bytes().rfind(kShowCursor), program.bytes().rfind(kHideCursor));
+}
+
+// The one stuck wait a terminal that takes output can leave the game in: another process
+// holds the locks of the files the series empties first, and each write waits seconds
+// for its lock. A second Ctrl-C meanwhile forces the exit from outside the game, and the
+// bytes it writes last give the cursor back.
+TEST(TerminalCursor, IsGivenBackByAForcedExitOnATerminalThatTakesOutput) {
+  TerminalSession program(kXterm);
+  ASSERT_TRUE(program.started());
+  std::vector<int> held;
+  for (const char* name : {"LASTGAMESSAVED.TXT", "LASTBOARDSSAVED.TXT"}) {
+    const int fd = open((program.folder() / name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX), 0);
+    held.push_back(fd);
+  }
+  ASSERT_TRUE(program.wait_for("TO START PROGRAM!"));
+  program.type("\r1\r");
+  ASSERT_TRUE(program.wait_for("THE PLAY SPEED"));
+  // Once the program took the answer, the series starts by emptying the locked files.
+  const std::uint64_t before = program.bytes_read();
+  program.type("1\r");
+  ASSERT_TRUE(program.comes_true([&] { return program.bytes_read() >= before + 2; }));
+  usleep(300000);
+  program.type("\x03");  // Ctrl-C
+  usleep(200000);
+  program.type("\x03");
+  EXPECT_EQ(program.wait_for_exit(true), 128 + SIGINT);
+  EXPECT_TRUE(program.bytes().ends_with(kShowCursor)) << testing::PrintToString(
+      program.bytes().substr(program.bytes().size() - std::min<std::size_t>(program.bytes().size(), 40)));
+  for (const int fd : held) close(fd);
 }
 
 }  // namespace

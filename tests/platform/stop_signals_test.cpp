@@ -1,6 +1,7 @@
 #include "platform/stop_signals.hpp"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,11 +70,14 @@ int child_exit(const std::function<void()>& body) {
   return -1;
 }
 
-// The watcher takes the close signals and resizes from its descriptor. Any other signal,
-// such as the stop key that ncurses handles, must find the game thread, where the handler
-// cannot run beside the game's own calls into ncurses.
-TEST(StopSignals, OnlyTheGameThreadTakesTheSignalsNobodyWatches) {
+// The watcher takes the close signals, the stop key and resizes from its descriptor, so
+// they are blocked in every thread: a stop key that reached a thread would take its
+// handler's course (the screen library's, which drops presses while it draws). Any other
+// signal must find the game thread, where its handler cannot run beside the game's own
+// calls into the screen library.
+TEST(StopSignals, TheWatchedSignalsAreBlockedEverywhereAndOnlyTheGameThreadTakesOthers) {
   close_signals_default();
+  signal(SIGTSTP, SIG_DFL);
   const std::set<std::string> before = thread_ids();
   StopSignals signals;
   ASSERT_GE(signals.wake_fd(), 0) << "no watcher thread";
@@ -85,39 +89,106 @@ TEST(StopSignals, OnlyTheGameThreadTakesTheSignalsNobodyWatches) {
 
   sigset_t game{};
   ASSERT_EQ(pthread_sigmask(SIG_BLOCK, nullptr, &game), 0);
-  for (const int number : {SIGTSTP, SIGCONT, SIGALRM, SIGUSR1, SIGCHLD}) {
+  for (const int number : {SIGCONT, SIGALRM, SIGUSR1, SIGCHLD}) {
     EXPECT_TRUE(blocks(watcher, number)) << number;
     EXPECT_FALSE(sigismember(&game, number)) << number;
   }
-  for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH}) {
+  for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGTSTP}) {
     EXPECT_TRUE(blocks(watcher, number)) << number;
     EXPECT_TRUE(sigismember(&game, number)) << number;
   }
+  // Neither the default action nor ignored: a screen library started now leaves it alone.
+  struct sigaction stop_key {};
+  sigaction(SIGTSTP, nullptr, &stop_key);
+  EXPECT_NE(stop_key.sa_handler, SIG_DFL);
+  EXPECT_NE(stop_key.sa_handler, SIG_IGN);
 }
 
-// A close signal that was ignored when the program started (nohup, a background job)
-// stays ignored: neither watched nor blocked, so it never counts as a request.
+// A press of the stop key is noted for the game thread, which wakes, and stops nothing by
+// itself; the stop key's default action is back once the watching ends.
+TEST(StopSignals, TheStopKeyIsNotedForTheGameThread) {
+  const int ended = child_exit([] {
+    signal(SIGTSTP, SIG_DFL);
+    {
+      StopSignals signals;
+      kill(getpid(), SIGTSTP);
+      pollfd woken{signals.wake_fd(), POLLIN, 0};
+      if (poll(&woken, 1, 20000) != 1) _exit(2);
+      if (!signals.take_stop_key()) _exit(3);
+      if (signals.take_stop_key()) _exit(4);
+      if (signals.requests() != 0) _exit(5);
+    }
+    struct sigaction after {};
+    sigaction(SIGTSTP, nullptr, &after);
+    _exit(after.sa_handler == SIG_DFL ? 0 : 6);
+  });
+  EXPECT_EQ(ended, 0);
+}
+
+// The program stops itself with the stop key's own signal where a job-control shell sees
+// its process group stop (its parent in the same session, another group), and with
+// SIGSTOP where none does (its own session), since there the system discards the other.
+// Either way it goes on once continued.
+TEST(StopSignals, TheProgramStopsItselfAsItsProcessGroupAllows) {
+  struct Case {
+    const char* name;
+    bool own_session;
+    int stop_signal;
+  };
+  const Case cases[]{{"a group of its own under its parent", false, SIGTSTP}, {"a session of its own", true, SIGSTOP}};
+  for (const Case& c : cases) {
+    const pid_t child = fork();
+    if (child == 0) {
+      if (c.own_session ? setsid() < 0 : setpgid(0, 0) != 0) _exit(2);
+      signal(SIGTSTP, SIG_DFL);
+      StopSignals signals;
+      StopSignals::stop_program();
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, WUNTRACED), child) << c.name;
+    EXPECT_TRUE(WIFSTOPPED(status)) << c.name;
+    if (WIFSTOPPED(status)) {
+      EXPECT_EQ(WSTOPSIG(status), c.stop_signal) << c.name;
+      kill(child, SIGCONT);
+      ASSERT_EQ(waitpid(child, &status, 0), child) << c.name;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.name;
+  }
+}
+
+// A close signal or stop key that was ignored when the program started (nohup, a
+// background job, a shell without job control) stays ignored: neither watched nor blocked,
+// so it never counts as a request.
 TEST(StopSignals, ASignalIgnoredAtTheStartStaysIgnored) {
   close_signals_default();
   signal(SIGHUP, SIG_IGN);
+  signal(SIGTSTP, SIG_IGN);
   {
     StopSignals signals;
     sigset_t game{};
     ASSERT_EQ(pthread_sigmask(SIG_BLOCK, nullptr, &game), 0);
     EXPECT_FALSE(sigismember(&game, SIGHUP));
+    EXPECT_FALSE(sigismember(&game, SIGTSTP));
     EXPECT_TRUE(sigismember(&game, SIGTERM));
+    struct sigaction stop_key {};
+    sigaction(SIGTSTP, nullptr, &stop_key);
+    EXPECT_EQ(stop_key.sa_handler, SIG_IGN);
     kill(getpid(), SIGHUP);
+    kill(getpid(), SIGTSTP);
     kill(getpid(), SIGTERM);
     wait_for_requests(signals, 1);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(signals.requests(), 1);
     EXPECT_EQ(signals.first_request_signal(), SIGTERM);
     EXPECT_FALSE(signals.hung_up());
+    EXPECT_FALSE(signals.take_stop_key());
   }
   struct sigaction after {};
   sigaction(SIGHUP, nullptr, &after);
   EXPECT_EQ(after.sa_handler, SIG_IGN);
   close_signals_default();
+  signal(SIGTSTP, SIG_DFL);
 }
 
 // Once the program asks for it, a request that must end the program (a second one, or a

@@ -63,5 +63,25 @@ TEST(TerminalFrontEnd, ATerminalClosedAtAQuestionEndsTheProgramWith129) {
   }
 }
 
+// A terminal of a type whose description is unknown, or that cannot move the cursor, gets
+// the plain transcript (a form feed for a cleared screen, no control sequences), and one
+// line on the error output, shown on the same terminal, says why, naming the type.
+TEST(TerminalFrontEnd, ATerminalThatCannotCarryTheScreenGetsThePlainFormAndOneLineWhy) {
+  for (const std::string type : {"nosuchterm", "dumb"}) {
+    SCOPED_TRACE(type);
+    TerminalSession session({.terminal_type = type});
+    ASSERT_TRUE(session.wait_for(kStartQuestion));
+    const std::string& bytes = session.bytes();
+    const std::string named = "terminal type \"" + type + "\" ";
+    const std::size_t said = bytes.find(named);
+    ASSERT_NE(said, std::string::npos) << bytes;
+    EXPECT_EQ(bytes.find(named, said + 1), std::string::npos) << bytes;
+    const std::string line = bytes.substr(said, bytes.find('\n', said) - said);
+    EXPECT_NE(line.find("the plain form"), std::string::npos) << line;
+    EXPECT_LT(said, bytes.find('\f')) << "said before the game's screen";
+    EXPECT_EQ(bytes.find('\x1b'), std::string::npos) << bytes;
+  }
+}
+
 }  // namespace
 }  // namespace zantrix

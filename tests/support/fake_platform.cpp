@@ -13,6 +13,11 @@ std::string FakePlatform::read_entry(EntryPurpose purpose) {
   return finish_entry(edit_keys(purpose, keys));
 }
 
+void FakePlatform::poll() {
+  ++polls;
+  if (halt) program_halt();
+}
+
 void FakePlatform::program_end() {
   show_end_prompt();
   throw ProgramExit{0};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ class FakePlatform : public GridPlatform {
   std::string read_entry(EntryPurpose purpose) override;
   bool stop_requested() override { return stopped; }
   bool halt_requested() override { return halt; }
+  // Counts the poll points, then halts on a halt request.
+  void poll() override;
   double timer_seconds() override { return clock; }
   FileStore& files() override { return file_store; }
   void report_problem(std::string_view message) override { problems.emplace_back(message); }
@@ -33,6 +36,8 @@ class FakePlatform : public GridPlatform {
   bool stopped = false;
   // What halt_requested reports (a second interrupt).
   bool halt = false;
+  // How many poll points the game passed.
+  std::int64_t polls = 0;
   MemoryFileStore file_store;
   // Everything printed since construction, with "\n" for every line end and automatic
   // wrap and "\f" for every clear, so tests can check the order of screens.

@@ -27,6 +27,7 @@ class NullPlatform : public Platform {
   void screen_tab_to(int) override {}
   std::string read_entry(EntryPurpose) override { return {}; }
   bool stop_requested() override { return true; }
+  void poll() override {}
   double timer_seconds() override { return 0.0; }
   FileStore& files() override { return file_store_; }
   void report_problem(std::string_view) override {}

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -23,8 +25,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRows = kTerminalRows;
-constexpr int kColumns = kTerminalColumns;
 constexpr auto kDeadline = std::chrono::seconds(20);
 
 int milliseconds_until(Clock::time_point deadline) {
@@ -41,7 +41,21 @@ int exit_status(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 1
 // saved cursors. Attributes, modes and character sets change no text and are passed over.
 class ScreenModel {
  public:
-  ScreenModel() : rows_(kRows, std::string(kColumns, ' ')) {}
+  ScreenModel(int rows, int columns)
+      : height_(rows),
+        width_(columns),
+        rows_(static_cast<std::size_t>(rows), std::string(static_cast<std::size_t>(columns), ' ')) {}
+
+  // As a terminal whose window changes size: the text stays at the top left, cut or
+  // widened with blanks.
+  void resize(int rows, int columns) {
+    ScreenModel resized(rows, columns);
+    for (std::size_t r = 0; r < std::min(rows_.size(), resized.rows_.size()); ++r)
+      resized.rows_[r].replace(0, std::min(rows_[r].size(), resized.rows_[r].size()), rows_[r], 0,
+                               std::min(rows_[r].size(), resized.rows_[r].size()));
+    resized.move_to(row_, column_);
+    *this = resized;
+  }
 
   void feed(std::string_view bytes) {
     for (const char byte : bytes) take(byte);
@@ -78,7 +92,7 @@ class ScreenModel {
         } else if (byte == 'M') {
           reverse_index();
         } else if (byte == 'c') {
-          *this = ScreenModel();
+          *this = ScreenModel(height_, width_);
         }
         return;
       case State::charset:
@@ -105,7 +119,7 @@ class ScreenModel {
     } else if (byte == '\b') {
       move_to(row_, column_ - 1);
     } else if (byte == '\t') {
-      move_to(row_, std::min(kColumns - 1, (column_ / 8 + 1) * 8));
+      move_to(row_, std::min(width_ - 1, (column_ / 8 + 1) * 8));
     } else if (byte >= ' ' && byte <= '~') {
       // Automatic margins that wrap only at the next character, as on a VT100.
       if (wrap_pending_) {
@@ -114,7 +128,7 @@ class ScreenModel {
         wrap_pending_ = false;
       }
       rows_[static_cast<std::size_t>(row_)][static_cast<std::size_t>(column_)] = byte;
-      if (column_ == kColumns - 1)
+      if (column_ == width_ - 1)
         wrap_pending_ = true;
       else
         ++column_;
@@ -160,7 +174,7 @@ class ScreenModel {
       case 'r': {
         const std::vector<int> region = numbers(2, 0);
         top_ = region[0] == 0 ? 0 : region[0] - 1;
-        bottom_ = region[1] == 0 ? kRows - 1 : region[1] - 1;
+        bottom_ = region[1] == 0 ? height_ - 1 : region[1] - 1;
         return move_to(0, 0);
       }
       default:
@@ -170,8 +184,8 @@ class ScreenModel {
 
   void move_to(int row, int column) {
     wrap_pending_ = false;
-    row_ = std::clamp(row, 0, kRows - 1);
-    column_ = std::clamp(column, 0, kColumns - 1);
+    row_ = std::clamp(row, 0, height_ - 1);
+    column_ = std::clamp(column, 0, width_ - 1);
   }
 
   void erase_line(int how) {
@@ -179,24 +193,24 @@ class ScreenModel {
     const auto at = static_cast<std::size_t>(column_);
     if (how == 0) row.replace(at, row.size() - at, row.size() - at, ' ');
     if (how == 1) row.replace(0, at + 1, at + 1, ' ');
-    if (how == 2) row.assign(kColumns, ' ');
+    if (how == 2) row.assign(static_cast<std::size_t>(width_), ' ');
   }
 
   void erase_display(int how) {
     erase_line(how);
-    for (int r = 0; r < kRows; ++r) {
+    for (int r = 0; r < height_; ++r) {
       if ((how == 0 && r > row_) || (how == 1 && r < row_) || how == 2)
-        rows_[static_cast<std::size_t>(r)].assign(kColumns, ' ');
+        rows_[static_cast<std::size_t>(r)].assign(static_cast<std::size_t>(width_), ' ');
     }
   }
 
   void index() {
     if (row_ != bottom_) {
-      row_ = std::min(row_ + 1, kRows - 1);
+      row_ = std::min(row_ + 1, height_ - 1);
       return;
     }
     rows_.erase(rows_.begin() + top_);
-    rows_.insert(rows_.begin() + bottom_, std::string(kColumns, ' '));
+    rows_.insert(rows_.begin() + bottom_, std::string(static_cast<std::size_t>(width_), ' '));
   }
 
   void reverse_index() {
@@ -205,11 +219,13 @@ class ScreenModel {
       return;
     }
     rows_.erase(rows_.begin() + bottom_);
-    rows_.insert(rows_.begin() + top_, std::string(kColumns, ' '));
+    rows_.insert(rows_.begin() + top_, std::string(static_cast<std::size_t>(width_), ' '));
   }
 
   enum class State { ground, escape, charset, control };
 
+  int height_;
+  int width_;
   std::vector<std::string> rows_;
   State state_ = State::ground;
   std::string parameters_;
@@ -218,11 +234,12 @@ class ScreenModel {
   int saved_row_ = 0;
   int saved_column_ = 0;
   int top_ = 0;
-  int bottom_ = kRows - 1;
+  int bottom_ = height_ - 1;
   bool wrap_pending_ = false;
 };
 
-TerminalSession::TerminalSession(const TerminalSetup& setup) : screen_(std::make_unique<ScreenModel>()) {
+TerminalSession::TerminalSession(const TerminalSetup& setup)
+    : screen_(std::make_unique<ScreenModel>(setup.rows, setup.columns)) {
   const std::filesystem::path program = folder_.path() / "zantrix";
   std::filesystem::copy_file(ZANTRIX_EXECUTABLE, program);
   std::filesystem::permissions(program, std::filesystem::perms::owner_all);
@@ -240,11 +257,14 @@ TerminalSession::TerminalSession(const TerminalSetup& setup) : screen_(std::make
   environment.push_back(nullptr);
 
   winsize size{};
-  size.ws_row = kRows;
-  size.ws_col = kColumns;
+  size.ws_row = static_cast<unsigned short>(setup.rows);
+  size.ws_col = static_cast<unsigned short>(setup.columns);
   // A session of its own, with the terminal as its controlling one.
   child_ = forkpty(&terminal_, nullptr, nullptr, &size);
   if (child_ == 0) {
+    // As a job-control shell starts a job in the foreground, whatever ignored these in the
+    // test run's own start (a background job of a shell without job control).
+    for (const int number : {SIGINT, SIGQUIT, SIGTSTP}) ::signal(number, SIG_DFL);
     if (chdir(folder_path.c_str()) != 0) _exit(120);
     if (setup.behind_a_leader) {
       const pid_t program_id = fork();
@@ -284,10 +304,15 @@ void TerminalSession::type(std::string_view keys) {
 }
 
 bool TerminalSession::shows(const std::string& text) {
+  return comes_true([this, &text] { return screen_->text().find(text) != std::string::npos; });
+}
+
+bool TerminalSession::comes_true(const std::function<bool()>& condition) {
   const auto deadline = Clock::now() + kDeadline;
-  while (screen_->text().find(text) == std::string::npos) {
+  while (!condition()) {
     if (Clock::now() > deadline || closed_) return false;
-    read_some(milliseconds_until(deadline));
+    // Looked at again at least every 50 ms, for a condition outside the terminal.
+    read_some(std::min(milliseconds_until(deadline), 50));
   }
   return true;
 }
@@ -304,6 +329,44 @@ std::optional<std::size_t> TerminalSession::wait_for(const std::string& bytes, s
 }
 
 void TerminalSession::signal(int number) { kill(child_, number); }
+
+std::uint64_t TerminalSession::bytes_read() const {
+  std::ifstream io("/proc/" + std::to_string(child_) + "/io");
+  for (std::string line; std::getline(io, line);)
+    if (line.starts_with("rchar:")) return std::stoull(line.substr(6));
+  ADD_FAILURE() << "no rchar line for the program";
+  return 0;
+}
+
+void TerminalSession::resize(int rows, int columns) {
+  // What was shown so far is read first, in the size it was drawn for.
+  while (read_some(0)) {
+  }
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
+  // The terminal sends the size-change signal to its foreground process group.
+  if (ioctl(terminal_, TIOCSWINSZ, &size) != 0) ADD_FAILURE() << "no resize: " << std::strerror(errno);
+  screen_->resize(rows, columns);
+}
+
+bool TerminalSession::stops() {
+  const auto deadline = Clock::now() + kDeadline;
+  while (Clock::now() < deadline) {
+    int status = 0;
+    const pid_t changed = waitpid(child_, &status, WNOHANG | WUNTRACED);
+    if (changed == child_ && WIFSTOPPED(status)) return true;
+    if (changed == child_) {
+      exit_code_ = exit_status(status);
+      return false;
+    }
+    // What it writes meanwhile is read, so that no full terminal holds it.
+    if (closed_ || !read_some(20)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+void TerminalSession::continue_program() { kill(child_, SIGCONT); }
 
 std::optional<int> TerminalSession::wait_for_exit(bool read_output) {
   if (exit_code_) return exit_code_;

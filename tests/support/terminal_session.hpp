@@ -4,6 +4,9 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,9 +15,6 @@
 #include "support/temp_folder.hpp"
 
 namespace zantrix::testing_support {
-
-inline constexpr int kTerminalRows = 30;
-inline constexpr int kTerminalColumns = 80;
 
 class ScreenModel;
 
@@ -27,9 +27,12 @@ struct TerminalSetup {
   // terminal is closed; behind a leader, it runs under a stand-in for a shell that passes
   // no hang-up on.
   bool behind_a_leader = false;
+  // The terminal's size at the start: the game's screen, 80 by 30, fits it just.
+  int rows = 30;
+  int columns = 80;
 };
 
-// A copy of the program running on a pseudo-terminal, 80 by 30. Everything the program
+// A copy of the program running on a pseudo-terminal of the set-up's size. Everything the program
 // writes is kept as bytes and as the text a terminal would show. Each wait has a generous
 // deadline and says whether what it waited for came; none is a measure of time.
 class TerminalSession {
@@ -44,6 +47,9 @@ class TerminalSession {
 
   // Whether the screen shows `text` before the deadline.
   bool shows(const std::string& text);
+  // Whether `condition` (on the screen, the bytes or the program's files) holds before the
+  // deadline, reading what the program writes meanwhile.
+  bool comes_true(const std::function<bool()>& condition);
   std::string screen() const;
 
   // Reads until the bytes written hold `bytes` at `from` or after; where they begin, or
@@ -53,6 +59,19 @@ class TerminalSession {
 
   // Sends `number` to the started process (the stand-in shell, behind a leader).
   void signal(int number);
+  // How many bytes the program has read so far, from the terminal and anything else (its
+  // rchar in /proc): a test sees through it that typed keys were taken, where the screen
+  // shows nothing of them.
+  std::uint64_t bytes_read() const;
+  // Gives the terminal a new size, as a player who changes its window does.
+  void resize(int rows, int columns);
+  // Waits for the started process to stop (a suspension), reading what it writes
+  // meanwhile; false when it did not stop before the deadline.
+  bool stops();
+  // Continues the stopped process (SIGCONT), as a shell's fg does.
+  void continue_program();
+  // The folder the program runs in, with its files.
+  const std::filesystem::path& folder() const { return folder_.path(); }
 
   // Waits for the end of the started process, reading what it writes meanwhile unless
   // `read_output` is false, so that a program held by a full terminal stays held. Gives its
