@@ -44,7 +44,7 @@ constexpr std::array<std::uint8_t, kCycleLength> low_byte_cycle() {
   std::uint32_t low = 0;
   for (std::uint8_t& at : cycle) {
     at = static_cast<std::uint8_t>(low);
-    low = (12820163u - 179203u * low) & 0xFFu;
+    low = RandomGenerator::step(low) & 0xFFu;
   }
   return cycle;
 }
@@ -65,13 +65,41 @@ constexpr bool visits_every_low_byte() {
 }
 static_assert(visits_every_low_byte(), "the low byte runs through all 256 values before it repeats");
 
+// Every clock step draws column A somewhere in its cycle, at least kFewestADrawsPerCycle
+// times. The step is affine, so the 256 states that one clock step's draws land on are
+// step(high << 8) - kStride * low (mod 2^24) for the low bytes 0 to 255: points kStride
+// apart on the circle of 2^24 states, spanning 255 strides. Column A is drawn from the
+// states below kFirstStateNotA, an arc of the circle. Each copy of that arc lying wholly
+// within the span holds at least kFirstStateNotA / kStride of the points, and the span
+// holds at least (span - arc) / 2^24 whole copies, wherever it starts.
+constexpr std::uint32_t kStates = 1u << 24;
+constexpr std::uint32_t kStride = (RandomGenerator::step(0) - RandomGenerator::step(1)) % kStates;
+
+constexpr std::uint32_t first_state_not_drawing_a() {
+  // The column drawn never falls as the state grows: search for where it leaves A.
+  std::uint32_t below = 0;
+  std::uint32_t above = kStates;
+  while (below < above) {
+    const std::uint32_t middle = below + (above - below) / 2;
+    if (choice_from_draw(RandomGenerator::draw_at(middle), kColumns) == 1)
+      below = middle + 1;
+    else
+      above = middle;
+  }
+  return below;
+}
+constexpr std::uint32_t kFirstStateNotA = first_state_not_drawing_a();
+constexpr std::int64_t kFewestADrawsPerCycle =
+    (std::int64_t{kCycleLength - 1} * kStride - kFirstStateNotA) / kStates * (kFirstStateNotA / kStride);
+static_assert(kFewestADrawsPerCycle >= 1, "every clock step's cycle of draws holds column A");
+
 // The columns drawn around the cycle for one clock step, and where column A comes.
 struct CycleTable {
   std::uint32_t high = 0;  // bits 8 to 23 of the seeded state
   bool built = false;
   std::array<std::uint8_t, kCycleLength> column_at{};  // 0 for A
   std::array<std::uint8_t, kCycleLength> a_positions{};
-  int a_count = 0;
+  int a_count = 0;                                        // at least kFewestADrawsPerCycle once built
   std::array<std::uint8_t, kCycleLength + 1> a_before{};  // column-A positions before p
 
   void build(std::uint32_t seeded_high) {
@@ -89,6 +117,8 @@ struct CycleTable {
   }
 
   // Draws from cycle position `from` up to and including the m-th draw of column A (m >= 1).
+  // The cycle holds column A for every clock step (kFewestADrawsPerCycle), so a_count is
+  // never 0 and the m-th draw of A always comes.
   std::int64_t draws_through_a(int from, std::int64_t m) const {
     const std::int64_t index = a_before[static_cast<std::size_t>(from)] + m - 1;
     const std::int64_t whole_cycles = index / a_count;
@@ -140,7 +170,22 @@ Descent descent_until_beaten(double threshold, double best) {
   return descent;
 }
 
-}  // namespace
+// What the passes look at: each column's candidate (its lowest empty cell) with its score,
+// and the threshold after the descent that no pass could stop has been skipped.
+struct SelectionPasses {
+  struct Candidate {
+    std::optional<Cell> cell;  // none: the column is full
+    double score = 0;
+  };
+  std::array<Candidate, kColumns> candidates{};
+  // The best candidate score from each column to G; a pass from column c finds a cell
+  // exactly when best_from[c] beats the threshold.
+  std::array<double, kColumns + 1> best_from{};
+  double threshold = 0;
+
+  // The cell a pass from `start` (0 for A) chooses at `threshold`, if any.
+  std::optional<Cell> pass(int start, double at_threshold) const;
+};
 
 std::optional<Cell> SelectionPasses::pass(int start, double at_threshold) const {
   if (!(best_from[static_cast<std::size_t>(start)] > at_threshold)) return std::nullopt;
@@ -150,6 +195,7 @@ std::optional<Cell> SelectionPasses::pass(int start, double at_threshold) const 
   }
 }
 
+// The threshold select_move starts from.
 double starting_threshold(const CellScores& scores) {
   double threshold = 0;
   for (const double score : scores)
@@ -157,6 +203,7 @@ double starting_threshold(const CellScores& scores) {
   return threshold - 1;
 }
 
+// None when every column is full.
 std::optional<SelectionPasses> selection_passes(const Board& board, const CellScores& scores, double threshold) {
   SelectionPasses passes;
   // A column holds at most one candidate, its lowest empty cell, so a pass only needs each
@@ -182,6 +229,8 @@ std::optional<SelectionPasses> selection_passes(const Board& board, const CellSc
   }
   return passes;
 }
+
+}  // namespace
 
 std::optional<Selection> select_move(const Board& board, const CellScores& scores, RandomSource& source) {
   return select_move_from(board, scores, starting_threshold(scores), source);

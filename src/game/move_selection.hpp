@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -31,29 +30,6 @@ std::optional<Selection> select_move(const Board& board, const CellScores& score
 // The same from a given starting threshold.
 std::optional<Selection> select_move_from(const Board& board, const CellScores& scores, double threshold,
                                           RandomSource& source);
-
-// The threshold select_move starts from.
-double starting_threshold(const CellScores& scores);
-
-// What the passes look at: each column's candidate (its lowest empty cell) with its score,
-// and the threshold after the descent that no pass could stop has been skipped.
-struct SelectionPasses {
-  struct Candidate {
-    std::optional<Cell> cell;  // none: the column is full
-    double score = 0;
-  };
-  std::array<Candidate, kColumns> candidates{};
-  // The best candidate score from each column to G; a pass from column c finds a cell
-  // exactly when best_from[c] beats the threshold.
-  std::array<double, kColumns + 1> best_from{};
-  double threshold = 0;
-
-  // The cell a pass from `start` (0 for A) chooses at `threshold`, if any.
-  std::optional<Cell> pass(int start, double at_threshold) const;
-};
-
-// None when every column is full.
-std::optional<SelectionPasses> selection_passes(const Board& board, const CellScores& scores, double threshold);
 
 // The most lowering steps the selection takes one by one; a longer descent is skipped, as
 // every pass on the way would be fruitless. Threat penalties need a few thousand steps;

@@ -18,9 +18,9 @@ struct LearnedAppend {
 
 // Appends the record of the game just won by `winner` to both learned-data files, the X
 // file first, each showing the winner with the file's mark. When the first file cannot be
-// written the second is left alone; the operator hears of every such loss, but of a link
-// under a file's name once per series, and the game goes on. Returns each side's append
-// when it was whole and the store told its statuses.
+// written the second is left alone and the game goes on; every such loss is reported, and
+// the operator is told of a file's loss, or of a link under its name, once per series.
+// Returns each side's append when it was whole and the store told its statuses.
 PerSide<std::optional<LearnedAppend>> learn_won_game(GameFiles files, const Board& game, Side winner);
 
 }  // namespace zantrix

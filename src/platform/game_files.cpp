@@ -10,8 +10,6 @@ bool FileProblemReports::first_report(const std::string& name) {
   return true;
 }
 
-void FileProblemReports::forget(const std::string& name) { std::erase(reported_, name); }
-
 std::string link_problem(const std::string& name) {
   return name + " is a symbolic link, which the game never follows; the game goes on without it.";
 }

@@ -11,13 +11,12 @@ namespace zantrix {
 
 // The game files whose problem the operator has been told of in this series: a file that
 // cannot be used is reported once, not at every use. It is part of the game state, so the
-// fresh state of every series forgets them all while the per-game reset keeps them.
+// fresh state of every series forgets them all while the per-game reset keeps them. Which
+// lines the operator then sees, and when, the reporter decides (ProblemLines).
 class FileProblemReports {
  public:
   // True the first time a problem with the file `name` comes up, which it notes as told.
   bool first_report(const std::string& name);
-  // The file took a write again: a later failure of it is reported anew.
-  void forget(const std::string& name);
 
   friend bool operator==(const FileProblemReports&, const FileProblemReports&) = default;
 
@@ -41,8 +40,6 @@ class GameFiles {
   }
   // Tells the operator `message`, whatever was told before.
   void report(std::string_view message) const { reporter_->report_problem(message); }
-  // The file took a write again: a later failure of it is reported anew.
-  void forget(const std::string& name) const { reports_->forget(name); }
 
  private:
   FileStore* store_;

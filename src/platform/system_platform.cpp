@@ -89,9 +89,7 @@ void SystemPlatform::program_halt() {
 }
 
 void SystemPlatform::report_problem(std::string_view message) {
-  if (told_.contains(message)) return;
-  told_.emplace(message);
-  tell_problem(message);
+  if (told_.first_time(message)) tell_problem(message);
 }
 
 void SystemPlatform::close_problem_account() {
@@ -103,7 +101,7 @@ void SystemPlatform::close_problem_account() {
       tell_problem(std::to_string(more) + (more == 1 ? " more write to " : " more writes to ") + name +
                    " failed in this series.");
   }
-  told_.clear();
+  told_.new_series();
 }
 
 void SystemPlatform::reset_for_restart() {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/grid_platform.hpp"
 #include "platform/posix_file_store.hpp"
+#include "platform/problem_lines.hpp"
 #include "platform/time_of_day.hpp"
 
 namespace zantrix {
@@ -34,9 +34,8 @@ class SystemPlatform : public GridPlatform {
   // Also closes the series' account of failed writes (see report_problem).
   void reset_for_restart() override;
   // A problem is told once per series: the same line again is not told, however often the
-  // game reports it (every lost game, or again after a write that went through). At the
-  // series' end, and at the program's, a file whose writes failed more than once gets one
-  // line more with the count of the others.
+  // game reports it (ProblemLines). At the series' end, and at the program's, a file whose
+  // writes failed more than once gets one line more with the count of the others.
   void report_problem(std::string_view message) final;
 
  protected:
@@ -90,8 +89,7 @@ class SystemPlatform : public GridPlatform {
   // 0 while the front end found the session going on.
   int session_end_status_ = 0;
   bool display_lost_ = false;
-  // The problem lines told in this series.
-  std::set<std::string, std::less<>> told_;
+  ProblemLines told_;
 };
 
 }  // namespace zantrix

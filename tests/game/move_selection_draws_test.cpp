@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -48,6 +50,34 @@ bool same(const Drawn& a, const Drawn& b) {
   if (!a.selection) return true;
   return a.selection->cell == b.selection->cell && a.selection->draws == b.selection->draws &&
          std::bit_cast<std::uint64_t>(a.selection->threshold) == std::bit_cast<std::uint64_t>(b.selection->threshold);
+}
+
+// The starting threshold as the game takes it: the board's maximum, or 0 when every score
+// is lower, less 1.
+double threshold_of(const CellScores& scores) {
+  double maximum = 0;
+  for (const double score : scores) maximum = std::max(maximum, score);
+  return maximum - 1;
+}
+
+// Whether the rule drawn one pass at a time ends and select_move takes it step by step:
+// every score and the threshold finite, and the best candidate beaten after at most
+// kMaxThresholdSteps lowerings, each of which lowers the threshold. Beyond that select_move
+// skips the descent, which the tests of move_selection_test.cpp and the skipped descents
+// below hold to the rule's outcome instead.
+bool descends_step_by_step(const Board& board, const CellScores& scores, std::optional<double> threshold) {
+  for (const double score : scores)
+    if (!std::isfinite(score)) return false;
+  double at = threshold ? *threshold : threshold_of(scores);
+  if (!std::isfinite(at)) return false;
+  double best = -std::numeric_limits<double>::infinity();
+  for (int column = 0; column < kColumns; ++column)
+    if (const std::optional<Cell> cell = board.lowest_free(column)) best = std::max(best, scores[*cell]);
+  for (double lowerings = 0; !(best > at); ++lowerings) {
+    if (lowerings == kMaxThresholdSteps || at - 1 == at) return false;
+    at -= 1;
+  }
+  return true;
 }
 
 // One selection by both ways from the same generator state and clock; `threshold` none
@@ -96,8 +126,8 @@ Board board_with_one_open_column(int open) {
 constexpr double kTwo53 = 9007199254740992.0;
 
 // The kinds of score that a cell can carry: the game's own whole numbers with their ties,
-// learned scores piled on cells far above the others, and what hand-edited learned files
-// can hold.
+// learned scores piled on cells far above the others, what hand-edited learned files can
+// hold, and a board where every score is at most 0.
 double random_score(std::mt19937& random, int kind) {
   std::uniform_int_distribution<int> small(-20, 120);
   switch (kind) {
@@ -108,25 +138,17 @@ double random_score(std::mt19937& random, int kind) {
     case 2:
       return std::uniform_real_distribution<double>(-3, 40)(random);  // fractional
     case 3: {
-      const double extremes[] = {std::numeric_limits<double>::infinity(),
-                                 -std::numeric_limits<double>::infinity(),
-                                 std::nan(""),
-                                 1e300,
-                                 -1e300,
-                                 std::numeric_limits<double>::max(),
-                                 std::numeric_limits<double>::lowest(),
-                                 kTwo53,
-                                 kTwo53 + 2,
-                                 kTwo53 - 1,
-                                 std::ldexp(1.0, 60),
-                                 0.25,
-                                 -0.75,
-                                 5e6,
-                                 std::numeric_limits<double>::denorm_min()};
+      // Those that keep the descent step by step when they stand where they do; a huge
+      // one above every candidate makes the round one that is left out.
+      const double extremes[] = {
+          -1e300, std::numeric_limits<double>::lowest(),    kTwo53, kTwo53 + 2, kTwo53 - 1, 0.25, -0.75,
+          2e4,    std::numeric_limits<double>::denorm_min()};
       return (random() % 3 == 0) ? extremes[random() % std::size(extremes)] : small(random);
     }
-    default:
+    case 4:
       return std::uniform_real_distribution<double>(-2000, 2000)(random);
+    default:
+      return std::uniform_int_distribution<int>(-30, 0)(random);  // the maximum taken is 0
   }
 }
 
@@ -137,14 +159,20 @@ double random_timer(std::mt19937& random) {
 
 TEST(SelectionWithoutSingleDraws, MatchesTheDrawsMadeOneByOne) {
   std::mt19937 random(20240611);
+  int compared = 0;
   for (int round = 0; round < 4000; ++round) {
-    const int kind = round % 5;
+    const int kind = round % 6;
     const Board board = random_board(random, static_cast<int>(random() % 40));
     CellScores scores;
     for (double& s : scores) s = random_score(random, kind);
-    expect_same_selection(board, scores, std::nullopt, random_timer(random), random() & 0xFFFFFFu,
+    const double timer = random_timer(random);
+    const std::uint32_t state = random() & 0xFFFFFFu;
+    if (!descends_step_by_step(board, scores, std::nullopt)) continue;
+    ++compared;
+    expect_same_selection(board, scores, std::nullopt, timer, state,
                           "round " + std::to_string(round) + " kind " + std::to_string(kind));
   }
+  EXPECT_GT(compared, 3500);
 }
 
 TEST(SelectionWithoutSingleDraws, MatchesOnEveryClockStepOfTheDay) {
@@ -179,11 +207,6 @@ TEST(SelectionWithoutSingleDraws, MatchesAtTheEdgesOfALoweredThreshold) {
       {"one ulp beside a rounded one", 0.1, std::nextafter(0.1 - 1 - 1, up)},
       {"a threshold where a step lowers by 2", kTwo53 + 2, kTwo53 - 5},
       {"the last exact whole threshold", kTwo53, kTwo53 - 3},
-      {"a threshold a step does not lower", kTwo53 + 4, 17},
-      {"more lowerings than are taken", 5e6, 3},
-      {"a huge threshold", 1e300, -2},
-      {"an infinite threshold", up, 1},
-      {"no threshold at all", std::nan(""), 1},
   };
   for (const Case& c : cases) {
     for (int open = -1; open < kColumns; ++open) {
@@ -195,6 +218,7 @@ TEST(SelectionWithoutSingleDraws, MatchesAtTheEdgesOfALoweredThreshold) {
         scores.fill(std::min(c.best, 0.0) - 50);
         scores[*board.lowest_free(best_column)] = c.best;
         if (best_column + 1 < kColumns && open < 0) scores[Cell::at(best_column + 1, 1)] = c.best;  // a tie
+        ASSERT_TRUE(descends_step_by_step(board, scores, c.threshold)) << c.what;
         for (int i = 0; i < 5; ++i)
           expect_same_selection(board, scores, c.threshold, random_timer(random), random() & 0xFFFFFFu,
                                 std::string(c.what) + ", best in column " + std::to_string(best_column));
@@ -203,14 +227,52 @@ TEST(SelectionWithoutSingleDraws, MatchesAtTheEdgesOfALoweredThreshold) {
   }
 }
 
+// Where the draws made one by one would never end, or take longer than the selection
+// steps, the descent is skipped: it still ends on the best candidate, at a threshold
+// within one step below it, as the rule's descent would if it could, reading the clock
+// once.
+TEST(SelectionWithoutSingleDraws, SkippedDescentsEndJustBelowTheBestCandidate) {
+  const struct {
+    const char* what;
+    double threshold;
+    double best;
+  } cases[]{
+      {"a threshold a step does not lower", kTwo53 + 4, 17},
+      {"one lowering more than are taken one by one", -1.25 + kMaxThresholdSteps + 0.5, -1.25},
+      {"more lowerings than are taken", 5e6, 3},
+      {"a huge threshold", 1e300, -2},
+      {"an infinite threshold", std::numeric_limits<double>::infinity(), 1},
+      {"no threshold at all", std::nan(""), 1},
+  };
+  std::mt19937 random(5);
+  for (const auto& c : cases) {
+    for (int best_column = 0; best_column < kColumns; ++best_column) {
+      CellScores scores;
+      scores.fill(c.best - 50);
+      scores[Cell::at(best_column, 1)] = c.best;
+      ASSERT_FALSE(descends_step_by_step(Board{}, scores, c.threshold)) << c.what;
+      HeldClock clock(random_timer(random), random() & 0xFFFFFFu);
+      const std::optional<Selection> chosen = select_move_from(Board{}, scores, c.threshold, clock);
+      ASSERT_TRUE(chosen) << c.what;
+      EXPECT_EQ(chosen->cell, Cell::at(best_column, 1)) << c.what;
+      EXPECT_LT(chosen->threshold, c.best) << c.what;
+      EXPECT_GE(chosen->threshold, c.best - 1) << c.what;
+      EXPECT_LE(clock.reads, 1) << c.what;
+    }
+  }
+}
+
 TEST(SelectionWithoutSingleDraws, MatchesOverLongDescents) {
   // Whole and fractional thresholds far above the best candidate: many whole cycles of
-  // draws jumped at once, and a fractional descent stepped through its roundings.
-  const double thresholds[] = {150000, 150000.5, 70000.3};
+  // draws jumped at once, and a fractional descent stepped through its roundings; the last
+  // takes exactly the most lowerings that select_move takes one by one.
+  const double best = -1.25;
+  const double thresholds[] = {150000, 150000.5, 70000.3, best + kMaxThresholdSteps - 0.5};
   for (const double threshold : thresholds) {
     CellScores scores;
     scores.fill(-2.75);
-    scores[Cell::at(4, 1)] = -1.25;
+    scores[Cell::at(4, 1)] = best;
+    ASSERT_TRUE(descends_step_by_step(Board{}, scores, threshold)) << threshold;
     for (const double timer : {100.0, 43210.5})
       expect_same_selection(Board{}, scores, threshold, timer_from_seconds(timer), 0x5A5A5Au,
                             "threshold " + std::to_string(threshold));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 
@@ -60,11 +61,26 @@ TEST_F(MoveSelection, TiesAreBrokenByTheStartColumn) {
 TEST_F(MoveSelection, ThresholdFallsFromAnOccupiedMaximum) {
   place("D1", Side::X);
   score("D1") = 81;  // an own piece: 1.0 plus its column weight
-  const std::string cell = select();
-  EXPECT_TRUE(cell == "A1" || cell == "B1" || cell == "C1" || cell == "D2" || cell == "E1" || cell == "F1" ||
-              cell == "G1")
-      << cell;
-  EXPECT_EQ(last->threshold, 0.0);  // lowered from 80 one step at a time
+  for (const double clock : {0.0, 43200.0, 86399.0}) {
+    platform.clock = clock;
+    // Every candidate scores 1.0, so the threshold falls from 80 to 0 by one pass from
+    // column A each; the pass after the 80th plays the candidate of its start column.
+    FakePlatform probe;
+    probe.clock = platform.clock;
+    probe.random() = platform.random();
+    int start = 0;
+    std::int64_t draws = 0;
+    for (int from_a = 0;;) {
+      start = random_choice(probe, kColumns);
+      ++draws;
+      if (from_a == 80) break;
+      if (start == 1) ++from_a;
+    }
+    const std::string expected = start == 4 ? "D2" : std::string(1, static_cast<char>('A' + start - 1)) + "1";
+    EXPECT_EQ(select(), expected) << clock;
+    EXPECT_EQ(last->threshold, 0.0) << clock;
+    EXPECT_EQ(last->draws, draws) << clock;
+  }
 }
 
 TEST_F(MoveSelection, OnlyTheStrictlyBestCandidateIsChosen) {

@@ -55,6 +55,7 @@ Reading read_series(const std::function<void(MemoryFileStore&, int)>& prepare, b
     reading.totals.push_back(
         by_index ? learned_total({Side::X, index, game_files_of(platform, reports)})
                  : testing_support::learned_total_read_whole(game_files_of(platform, reports), Side::X));
+    platform.reset_for_restart();  // the next series
   }
   reading.problems = platform.problems;
   return reading;

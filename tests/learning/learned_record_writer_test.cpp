@@ -231,6 +231,7 @@ TEST(LearnWonGame, ALinkTakesNoRecordAndIsReportedOncePerSeries) {
     const Board game = played("D1 D2 C1 C2 E1 F1 B1");
     for (int series = 1; series <= 2; ++series) {
       FileProblemReports reports;  // a new series forgets every report
+      if (series > 1) platform.reset_for_restart();
       for (const Side winner : {Side::X, Side::O, Side::X})
         learn_won_game(game_files_of(platform, reports), game, winner);
       const auto& files = platform.file_store.files;

@@ -127,6 +127,7 @@ TEST_F(LearnedScores, AnUnusableFileReadsAsEmptyAndIsReportedOncePerSeries) {
       EXPECT_NE(platform.problems.back().find(kLearnFileX), std::string::npos) << platform.problems.back();
       EXPECT_NE(platform.problems.back().find(c.told), std::string::npos) << platform.problems.back();
       reports = FileProblemReports{};  // the next series
+      platform.reset_for_restart();
       SetUp();
     }
     EXPECT_EQ(platform.file_store.files.at(kLearnFileX), line(board(), "D1", "5", "4")) << c.name;

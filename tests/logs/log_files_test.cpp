@@ -157,7 +157,8 @@ TEST_F(LogFiles, UnwritableLogsLeaveTheGameAndTheLearnedDataAlone) {
   EXPECT_NE(platform.problems[1].find(kBoardLogName), std::string::npos);
 }
 
-// A log that works again takes the next entry, and a later failure is reported anew.
+// A log that works again takes the next entry; a later failure in the same series is not
+// told again, as the operator has heard of the log already.
 TEST_F(LogFiles, ALogThatRecoversTakesTheNextEntry) {
   platform.file_store.failing = {kGameLogName};
   play("OD1 XE1");
@@ -171,7 +172,7 @@ TEST_F(LogFiles, ALogThatRecoversTakesTheNextEntry) {
 
   platform.file_store.failing = {kGameLogName};
   play("XE2");
-  EXPECT_EQ(platform.problems.size(), 2u);
+  EXPECT_EQ(platform.problems.size(), 1u);
 }
 
 }  // namespace

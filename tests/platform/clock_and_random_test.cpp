@@ -20,7 +20,6 @@ TEST(RandomGenerator, Vectors) {
 
   RandomGenerator seeded;
   seeded.seed(43200.0);
-  EXPECT_EQ(seeded.state, 5825792u);
   EXPECT_EQ(seeded.state, 0x58E500u);
 
   RandomGenerator low_byte_kept;

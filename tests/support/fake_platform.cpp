@@ -27,6 +27,7 @@ void FakePlatform::program_halt() { throw ProgramExit{0}; }
 
 void FakePlatform::reset_for_restart() {
   ++restarts;
+  told.new_series();
   random_ = RandomGenerator{};
   screen_clear();
 }

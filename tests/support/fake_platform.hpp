@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/grid_platform.hpp"
+#include "platform/problem_lines.hpp"
 #include "support/memory_file_store.hpp"
 
 namespace zantrix {
@@ -23,7 +24,9 @@ class FakePlatform : public GridPlatform {
   void poll() override;
   double timer_seconds() override { return clock; }
   FileStore& files() override { return file_store; }
-  void report_problem(std::string_view message) override { problems.emplace_back(message); }
+  void report_problem(std::string_view message) override {
+    if (told.first_time(message)) problems.emplace_back(message);
+  }
   [[noreturn]] void program_end() override;
   [[noreturn]] void program_halt() override;
   void reset_for_restart() override;
@@ -43,12 +46,17 @@ class FakePlatform : public GridPlatform {
   // wrap and "\f" for every clear, so tests can check the order of screens.
   std::string transcript;
   int restarts = 0;
+  // The problem lines as a player sees them: each once per series, as the real front ends
+  // tell them (without their count lines at a series' end).
   std::vector<std::string> problems;
   // The grid as the screen shows it now, for tests to read rows and the cursor.
   using GridPlatform::screen;
 
  protected:
   void transcript_out(std::string_view bytes) override { transcript += bytes; }
+
+ private:
+  ProblemLines told;
 };
 
 }  // namespace zantrix
