@@ -36,12 +36,11 @@ const LearnedFile& learned_file(benchmark::State& state) {
 void lookup(benchmark::State& state, bool early) {
   const LearnedFile& file = learned_file(state);
   FolderPlatform platform(file.folder);
-  FileProblemReports reports;
   const Board& board = early ? file.early_board : file.late_board;
   CellScores scores;
   for (auto _ : state) {
     scores.fill(1.0);
-    testing_support::add_learned_scores_read_whole(game_files_of(platform, reports), board, Side::X, scores);
+    testing_support::add_learned_scores_read_whole(game_files_of(platform), board, Side::X, scores);
     benchmark::DoNotOptimize(scores);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.bytes));
@@ -53,9 +52,8 @@ void BM_LearnedLookupRareBoard(benchmark::State& state) { lookup(state, false); 
 void BM_LearnedTotals(benchmark::State& state) {
   const LearnedFile& file = learned_file(state);
   FolderPlatform platform(file.folder);
-  FileProblemReports reports;
   for (auto _ : state)
-    benchmark::DoNotOptimize(testing_support::learned_total_read_whole(game_files_of(platform, reports), Side::X));
+    benchmark::DoNotOptimize(testing_support::learned_total_read_whole(game_files_of(platform), Side::X));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.bytes));
 }
 

@@ -27,11 +27,10 @@ BENCHMARK(BM_EvaluatePosition);
 void BM_LogMove(benchmark::State& state) {
   const Board board = middle_game();
   const PerSide<AvoidFlags> avoid{};
-  FileProblemReports reports;
   FakePlatform platform;
   for (auto _ : state) {
     platform.file_store.files.clear();
-    log_move(game_files_of(platform, reports), 1, board, position_shares(board, avoid));
+    log_move(game_files_of(platform), 1, board, position_shares(board, avoid));
   }
 }
 BENCHMARK(BM_LogMove);

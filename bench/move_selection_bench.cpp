@@ -55,7 +55,6 @@ struct ScoredMove {
 std::vector<ScoredMove> scored_moves(const std::string& folder, int games) {
   FolderPlatform platform(folder);
   PerSide<LearnedIndex> indexes;
-  FileProblemReports reports;
   std::vector<ScoredMove> moves;
   for (int game = 0; game < games; ++game) {
     Board board;
@@ -69,7 +68,7 @@ std::vector<ScoredMove> scored_moves(const std::string& folder, int games) {
         cell = *forced;
       } else {
         const CellScores scores =
-            scoring_sequence(board, avoid[side], {side, indexes[side], GameFiles(platform.files(), platform, reports)});
+            scoring_sequence(board, avoid[side], {side, indexes[side], GameFiles(platform.files(), platform)});
         moves.push_back({board, scores});
         cell = select_move(board, scores, platform)->cell;
       }

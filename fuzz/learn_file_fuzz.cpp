@@ -149,11 +149,10 @@ GameReading game_reading(std::int64_t total, const CellScores& scores) {
 // The game's own two readers, fed a byte at a time through the game's large buffer.
 GameReading read_as_the_game(std::string_view data, const Board& board) {
   ChunkPlatform platform(data, 1);
-  FileProblemReports reports;
   CellScores scores;
   scores.fill(1.0);
-  testing_support::add_learned_scores_read_whole(game_files_of(platform, reports), board, Side::X, scores);
-  return game_reading(testing_support::learned_total_read_whole(game_files_of(platform, reports), Side::X), scores);
+  testing_support::add_learned_scores_read_whole(game_files_of(platform), board, Side::X, scores);
+  return game_reading(testing_support::learned_total_read_whole(game_files_of(platform), Side::X), scores);
 }
 
 // The computer's index reads the first `first_part` bytes, then the whole data, as a file
@@ -161,14 +160,13 @@ GameReading read_as_the_game(std::string_view data, const Board& board) {
 // reading of what the file then holds (`whole` for all of the data).
 bool index_agrees(std::string_view data, std::size_t first_part, const Board& board, const GameReading& whole) {
   ChunkPlatform platform(data.substr(0, first_part), 7);
-  FileProblemReports reports;
   LearnedIndex index;
   for (const std::string_view now : {data.substr(0, first_part), data}) {
     platform.store.grow_to(now);
     CellScores scores;
     scores.fill(1.0);
-    add_learned_scores({Side::X, index, game_files_of(platform, reports)}, board, scores);
-    const GameReading indexed = game_reading(learned_total({Side::X, index, game_files_of(platform, reports)}), scores);
+    add_learned_scores({Side::X, index, game_files_of(platform)}, board, scores);
+    const GameReading indexed = game_reading(learned_total({Side::X, index, game_files_of(platform)}), scores);
     if (!(indexed == (now.size() == data.size() ? whole : read_as_the_game(now, board)))) return false;
   }
   return true;

@@ -40,8 +40,6 @@ struct Game {
   std::optional<GameResult> result;  // set by the move that ends the game
   // Each side's avoid flags as that side's last turn left them; the game log reads both.
   PerSide<AvoidFlags> avoid_flags{};
-  // The files the operator has been told of in this series; the per-game reset keeps them.
-  FileProblemReports file_problem_reports;
   // Each side's index of its learned-data file, read on at every use; the per-game reset
   // keeps them, and only a restart lets them read their files from the start again.
   PerSide<LearnedIndex> learned_indexes;
@@ -58,14 +56,12 @@ inline void reset_for_new_game(Game& game) {
   game.avoid_flags = {};
 }
 
-// The game's files through the platform, with the problems told in this series.
-inline GameFiles game_files(Game& game, Platform& platform) {
-  return GameFiles(platform.files(), platform, game.file_problem_reports);
-}
+// The game's files through the platform, which tells their problems.
+inline GameFiles game_files(Platform& platform) { return GameFiles(platform.files(), platform); }
 
 // The side's learned-data file, read through the side's index.
 inline LearnedFile learned_file(Game& game, Platform& platform, Side side) {
-  return {side, game.learned_indexes[side], game_files(game, platform)};
+  return {side, game.learned_indexes[side], game_files(platform)};
 }
 
 // A restart (any answer but Q or q to the summary's question): every value as at program

@@ -89,8 +89,8 @@ void series_start(Game& game, Platform& platform) {
   ask_text(platform, " PRESS (ENTER) TO START PROGRAM! ");  // any answer starts
   game.series.games_left = ask_positive(platform, " ENTER HOW MANY GAMES TO PLAY ", 0);
   game.series.play_speed = ask_positive(platform, " ENTER THE PLAY SPEED (ENTER) = DEFAULT 123456789 ", 123456789);
-  clear_game_log(game_files(game, platform));
-  clear_board_log(game_files(game, platform));
+  clear_game_log(game_files(platform));
+  clear_board_log(game_files(platform));
 }
 
 Step run_step(Step step, Game& game, Platform& platform) {
@@ -135,14 +135,14 @@ Step game_end(Game& game, Platform& platform) {
   play_speed_delay(series.play_speed, platform);
   if (result.winner) {
     const PerSide<std::optional<LearnedAppend>> appended =
-        learn_won_game(game_files(game, platform), game.board, *result.winner);
+        learn_won_game(game_files(platform), game.board, *result.winner);
     // The indexes take the game's own records as written, without reading the files again.
     for (const Side side : {Side::X, Side::O})
       if (const std::optional<LearnedAppend>& append = appended[side])
         game.learned_indexes[side].take_own_append(learn_file_of(side), append->bytes, append->status);
   }
   ++series.games_played;
-  const GameFiles files = game_files(game, platform);
+  const GameFiles files = game_files(platform);
   log_final_board(files, series.games_played, game.board);
   log_game_separator(files);
   log_board_separator(files);

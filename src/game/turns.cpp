@@ -73,7 +73,7 @@ void play_move(Game& game, Platform& platform, Cell cell, Side side) {
   board.play(cell, side);
   draw_board(board, platform);
   if (board.move_count() == 1) game.series.next_first_mover = other(side);
-  log_move(game_files(game, platform), game.series.games_played + 1, board, position_shares(board, game.avoid_flags));
+  log_move(game_files(platform), game.series.games_played + 1, board, position_shares(board, game.avoid_flags));
   game.result = result_of(board);
 }
 

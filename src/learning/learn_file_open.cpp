@@ -17,9 +17,8 @@ bool refresh_learned_index(const LearnedFile& learned, CheckPace pace) {
 }
 
 void report_unusable_learn_file(GameFiles files, const std::string& name, FileKind kind) {
-  files.report_once(name, kind == FileKind::link
-                              ? link_problem(name)
-                              : "Cannot read " + name + "; the game goes on as if it held no records.");
+  files.report(kind == FileKind::link ? link_problem(name)
+                                      : "Cannot read " + name + "; the game goes on as if it held no records.");
 }
 
 }  // namespace zantrix

@@ -24,8 +24,9 @@ struct LearnedFile {
 // the index's (see LearnedIndex::refresh).
 bool refresh_learned_index(const LearnedFile& learned, CheckPace pace);
 
-// Tells, once per series, that the learned-data file `name`, of kind `kind` (a regular
-// file or a link), cannot be read, so that the game goes on as if it held no records.
+// Tells that the learned-data file `name`, of kind `kind` (a regular file or a link),
+// cannot be read, so that the game goes on as if it held no records; the reporter tells it
+// once per series.
 void report_unusable_learn_file(GameFiles files, const std::string& name, FileKind kind);
 
 }  // namespace zantrix

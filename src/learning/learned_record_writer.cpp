@@ -28,13 +28,10 @@ AppendedGame append_won_game(FileStore& files, const Board& game, Side file_side
   return {outcome.whole, LearnedAppend{std::move(lines), *outcome.status}};
 }
 
-// A link under the file's name, which no write ever follows, is told once per series; any
-// other failure at every lost game.
+// Every lost game is reported; a link under the file's name, which no write ever follows,
+// is named as the cause. The reporter tells each line once per series.
 void report_append_failure(GameFiles files, const std::string& name, const std::string& message) {
-  if (files.store().kind_of(name) == FileKind::link)
-    files.report_once(name, link_problem(name));
-  else
-    files.report(message);
+  files.report(files.store().kind_of(name) == FileKind::link ? link_problem(name) : message);
 }
 
 }  // namespace

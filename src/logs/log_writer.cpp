@@ -10,7 +10,7 @@ const char* name_of(LogFile log) { return log == LogFile::game_log ? kGameLogNam
 void note_outcome(GameFiles files, const std::string& name, bool written) {
   if (written) return;
   const bool link = files.store().kind_of(name) == FileKind::link;
-  files.report_once(name, link ? link_problem(name) : "Cannot write " + name + "; the game goes on without it.");
+  files.report(link ? link_problem(name) : "Cannot write " + name + "; the game goes on without it.");
 }
 
 }  // namespace

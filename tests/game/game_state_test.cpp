@@ -31,7 +31,6 @@ Game finished_game(FakePlatform& platform) {
   s.draws = 1;
   s.last_result = GameResult{Side::O};
   for (Side side : {Side::X, Side::O}) game.avoid_flags[side].fill(true);
-  game_files(game, platform).report_once("LASTGAMESSAVED.TXT", "reported in this series");
   // X's index has read its file: two records, counts 2 and 3.
   platform.file_store.files[kLearnFileX] =
       "\"" + std::string(42, '#') + "\",\"D1\",5,2\r\n\"" + std::string(41, '#') + "X\",\"D2\",5,3\r\n";
@@ -45,17 +44,15 @@ TEST(GameReset, EveryValueOfTheGameGoesBackAndTheSeriesStays) {
   ASSERT_EQ(game.result, GameResult{Side::X});
   ASSERT_EQ(game.learned_indexes[Side::X].count_total(), 5);
   const Series series = game.series;
-  const FileProblemReports reports = game.file_problem_reports;
   reset_for_new_game(game);
 
   EXPECT_EQ(game.board, Board{});
   EXPECT_FALSE(game.result.has_value());
   for (Side side : {Side::X, Side::O})
     for (bool flag : game.avoid_flags[side]) EXPECT_FALSE(flag);
-  // The series, the problems told in it and what the indexes have read stay.
+  // The series and what the indexes have read stay.
   EXPECT_EQ(game.series, series);
   EXPECT_EQ(game.series.next_first_mover, Side::O);
-  EXPECT_EQ(game.file_problem_reports, reports);
   EXPECT_EQ(game.learned_indexes[Side::X].key_count(), 2u);
   EXPECT_EQ(game.learned_indexes[Side::X].count_total(), 5);
   EXPECT_EQ(game.learned_indexes[Side::O].key_count(), 0u);

@@ -76,8 +76,7 @@ class LearnedIndexInGame : public ::testing::Test {
   CellScores whole_reading_scores() {
     AvoidFlags avoid{};
     LearnedIndex fresh;
-    FileProblemReports reports;
-    return scoring_sequence(kPosition, avoid, {Side::X, fresh, GameFiles(platform.files(), platform, reports)});
+    return scoring_sequence(kPosition, avoid, {Side::X, fresh, GameFiles(platform.files(), platform)});
   }
 
   // A person's edit comes later than the stamps' tick after the game's last reading.
@@ -278,9 +277,8 @@ TEST(LearnedIndexAfterAWin, TheNextMoveReadsNothingWhenOnlyTheGameWrote) {
   x_moves_from_the_position();
   EXPECT_EQ(platform.counting.opens, 0);
   LearnedIndex fresh;
-  FileProblemReports reports;
-  EXPECT_EQ(learned_total({Side::X, game.learned_indexes[Side::X], GameFiles(platform.files(), platform, reports)}),
-            learned_total({Side::X, fresh, GameFiles(platform.files(), platform, reports)}));
+  EXPECT_EQ(learned_total({Side::X, game.learned_indexes[Side::X], GameFiles(platform.files(), platform)}),
+            learned_total({Side::X, fresh, GameFiles(platform.files(), platform)}));
 }
 
 }  // namespace

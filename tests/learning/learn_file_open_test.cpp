@@ -41,20 +41,18 @@ Reading read_series(const std::function<void(MemoryFileStore&, int)>& prepare, b
   Reading reading;
   int use = 0;
   for (int series = 0; series < 2; ++series) {
-    FileProblemReports reports;
     for (int move = 0; move < 3; ++move) {
       prepare(platform.file_store, use++);
       CellScores& scores = reading.scores.emplace_back();
       scores.fill(1.0);
       if (by_index)
-        add_learned_scores({Side::X, index, game_files_of(platform, reports)}, kBoard, scores);
+        add_learned_scores({Side::X, index, game_files_of(platform)}, kBoard, scores);
       else
-        testing_support::add_learned_scores_read_whole(game_files_of(platform, reports), kBoard, Side::X, scores);
+        testing_support::add_learned_scores_read_whole(game_files_of(platform), kBoard, Side::X, scores);
     }
     prepare(platform.file_store, use++);
-    reading.totals.push_back(
-        by_index ? learned_total({Side::X, index, game_files_of(platform, reports)})
-                 : testing_support::learned_total_read_whole(game_files_of(platform, reports), Side::X));
+    reading.totals.push_back(by_index ? learned_total({Side::X, index, game_files_of(platform)})
+                                      : testing_support::learned_total_read_whole(game_files_of(platform), Side::X));
     platform.reset_for_restart();  // the next series
   }
   reading.problems = platform.problems;

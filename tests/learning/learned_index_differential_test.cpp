@@ -182,10 +182,8 @@ class Differential {
   MemoryFileStore& files() { return platform_.file_store; }
 
   void check(const std::vector<Starts>& starts, int step) {
-    FileProblemReports reports;
     index_.refresh(files(), kLearnFileX);
-    ASSERT_EQ(index_.count_total(),
-              testing_support::learned_total_read_whole(game_files_of(platform_, reports), Side::X))
+    ASSERT_EQ(index_.count_total(), testing_support::learned_total_read_whole(game_files_of(platform_), Side::X))
         << "step " << step;
     for (int round = 0; round < 2; ++round) {
       const std::string& board = maker_.boards[random_() % maker_.boards.size()];

@@ -133,9 +133,8 @@ const std::vector<WonGame>& won_games() {
 TEST(LearnWonGame, WonGamesOfSevenAndEightMovesReachBothFilesByteForByte) {
   for (const WonGame& g : won_games()) {
     FakePlatform platform;
-    FileProblemReports reports;
     const Board game = played(g.moves, g.first);
-    learn_won_game(game_files_of(platform, reports), game, g.winner);
+    learn_won_game(game_files_of(platform), game, g.winner);
     EXPECT_TRUE(platform.problems.empty()) << g.name;
     const auto& files = platform.file_store.files;
     EXPECT_EQ(files.at(learn_file_of(g.table_file)), file_bytes(g.lines)) << g.name;
@@ -147,8 +146,7 @@ TEST(LearnWonGame, WonGamesOfSevenAndEightMovesReachBothFilesByteForByte) {
 TEST(LearnWonGame, SwappedFileShowsTheWinnerUnderItsOwnMark) {
   // X wins at F1; the O file's first line has X's pieces as O.
   FakePlatform platform;
-  FileProblemReports reports;
-  learn_won_game(game_files_of(platform, reports), played("D1 D2 C1 C2 E1 E2 F1"), Side::X);
+  learn_won_game(game_files_of(platform), played("D1 D2 C1 C2 E1 E2 F1"), Side::X);
   const std::string& o_file = platform.file_store.files.at(kLearnFileO);
   EXPECT_EQ(o_file.substr(0, 55), "\"############OX####OX####OX################\",\"F1\",9,1\r\n");
   EXPECT_EQ(o_file.substr(o_file.size() - 55), "\"##################X#######################\",\"C1\",1,1\r\n");
@@ -157,11 +155,10 @@ TEST(LearnWonGame, SwappedFileShowsTheWinnerUnderItsOwnMark) {
 TEST(LearnWonGame, LongestGamesWriteSixtyAndSixtyOneLines) {
   for (const auto& [n, bytes] : {std::pair{41, 3351u}, std::pair{42, 3407u}}) {
     FakePlatform platform;
-    FileProblemReports reports;
     // Column by column; the writers take the last move as the winning one.
     Board game;
     for (int k = 0; k < n; ++k) game.play(Cell(k), k % 2 ? Side::O : Side::X);
-    learn_won_game(game_files_of(platform, reports), game, n % 2 ? Side::X : Side::O);
+    learn_won_game(game_files_of(platform), game, n % 2 ? Side::X : Side::O);
     const std::string& x_file = platform.file_store.files.at(kLearnFileX);
     EXPECT_EQ(x_file.size(), bytes);
     EXPECT_EQ(platform.file_store.files.at(kLearnFileO).size(), bytes);
@@ -172,8 +169,7 @@ TEST(LearnWonGame, LongestGamesWriteSixtyAndSixtyOneLines) {
 TEST(LearnWonGame, FewerThanTwoMovesCreateEmptyFiles) {
   for (const char* moves : {"", "D1"}) {
     FakePlatform platform;
-    FileProblemReports reports;
-    learn_won_game(game_files_of(platform, reports), played(moves), Side::X);
+    learn_won_game(game_files_of(platform), played(moves), Side::X);
     EXPECT_EQ(platform.file_store.files.at(kLearnFileX), "") << '"' << moves << '"';
     EXPECT_EQ(platform.file_store.files.at(kLearnFileO), "") << '"' << moves << '"';
   }
@@ -181,11 +177,10 @@ TEST(LearnWonGame, FewerThanTwoMovesCreateEmptyFiles) {
 
 TEST(LearnWonGame, NewLinesFollowTheLastByteOfAnExistingFile) {
   FakePlatform platform;
-  FileProblemReports reports;
   platform.file_store.files[kLearnFileX] = "earlier,line-without-end";
   const Board game = played("D1 D2 C1 C2 E1 F1 B1");
-  learn_won_game(game_files_of(platform, reports), game, Side::X);
-  learn_won_game(game_files_of(platform, reports), game, Side::X);
+  learn_won_game(game_files_of(platform), game, Side::X);
+  learn_won_game(game_files_of(platform), game, Side::X);
   const std::string once = file_bytes(won_games()[0].lines);
   EXPECT_EQ(platform.file_store.files.at(kLearnFileX), "earlier,line-without-end" + once + once);
   EXPECT_EQ(platform.file_store.files.at(kLearnFileO),
@@ -201,10 +196,9 @@ TEST(LearnWonGame, AFailedFirstFileLeavesTheSecondAloneAndIsReportedOnce) {
   for (const Case& c : {Case{Side::X, kLearnFileX, false, false}, Case{Side::O, kLearnFileX, false, false},
                         Case{Side::X, kLearnFileO, true, false}, Case{Side::O, kLearnFileO, true, false}}) {
     FakePlatform platform;
-    FileProblemReports reports;
     platform.file_store.failing.insert(c.failing);
     const Board game = played("D1 D2 C1 C2 E1 F1 B1");
-    learn_won_game(game_files_of(platform, reports), game, c.winner);
+    learn_won_game(game_files_of(platform), game, c.winner);
     const auto& files = platform.file_store.files;
     EXPECT_EQ(files.count(kLearnFileX) != 0, c.x_written) << c.failing;
     EXPECT_EQ(files.count(kLearnFileO) != 0, c.o_written) << c.failing;
@@ -212,7 +206,7 @@ TEST(LearnWonGame, AFailedFirstFileLeavesTheSecondAloneAndIsReportedOnce) {
     EXPECT_NE(platform.problems[0].find(c.failing), std::string::npos) << platform.problems[0];
     // Once the file can be written again, the next won game is learned in full.
     platform.file_store.failing.clear();
-    learn_won_game(game_files_of(platform, reports), game, c.winner);
+    learn_won_game(game_files_of(platform), game, c.winner);
     EXPECT_EQ(files.at(kLearnFileO).size(), 495u);
     EXPECT_EQ(platform.problems.size(), 1u);
   }
@@ -230,10 +224,8 @@ TEST(LearnWonGame, ALinkTakesNoRecordAndIsReportedOncePerSeries) {
     platform.file_store.links.insert(c.link);
     const Board game = played("D1 D2 C1 C2 E1 F1 B1");
     for (int series = 1; series <= 2; ++series) {
-      FileProblemReports reports;  // a new series forgets every report
       if (series > 1) platform.reset_for_restart();
-      for (const Side winner : {Side::X, Side::O, Side::X})
-        learn_won_game(game_files_of(platform, reports), game, winner);
+      for (const Side winner : {Side::X, Side::O, Side::X}) learn_won_game(game_files_of(platform), game, winner);
       const auto& files = platform.file_store.files;
       EXPECT_EQ(files.count(kLearnFileX) != 0, c.x_written) << c.link;
       EXPECT_EQ(files.count(kLearnFileO) != 0, c.o_written) << c.link;
@@ -271,19 +263,18 @@ class ShortWritePlatform : public FakePlatform {
 
 TEST(LearnWonGame, AWriteFailingPartWayLeavesOnlyWholeRecords) {
   ShortWritePlatform platform;
-  FileProblemReports reports;
   platform.store.budget = 200;  // three whole lines and part of the fourth
   const Board game = played("D1 D2 C1 C2 E1 F1 B1");
-  learn_won_game(game_files_of(platform, reports), game, Side::X);
+  learn_won_game(game_files_of(platform), game, Side::X);
   EXPECT_EQ(platform.store.files.at(kLearnFileX),
             file_bytes({won_games()[0].lines.begin(), won_games()[0].lines.begin() + 3}));
   EXPECT_EQ(platform.store.files.count(kLearnFileO), 0u);
   EXPECT_EQ(platform.problems.size(), 1u);
 
   platform.store.budget = 10000;
-  learn_won_game(game_files_of(platform, reports), game, Side::X);
+  learn_won_game(game_files_of(platform), game, Side::X);
   LearnedIndex index;
-  EXPECT_EQ(learned_total({Side::X, index, game_files_of(platform, reports)}), 12);
+  EXPECT_EQ(learned_total({Side::X, index, game_files_of(platform)}), 12);
 }
 
 }  // namespace

@@ -29,11 +29,11 @@ class LearnedScores : public ::testing::Test {
   // As the game reads at a move, through an index that starts empty, so it reads the whole file.
   void add(Side side) {
     LearnedIndex index;
-    add_learned_scores({side, index, game_files_of(platform, reports)}, board_, scores[side]);
+    add_learned_scores({side, index, game_files_of(platform)}, board_, scores[side]);
   }
   std::int64_t total(Side side) {
     LearnedIndex index;
-    return learned_total({side, index, game_files_of(platform, reports)});
+    return learned_total({side, index, game_files_of(platform)});
   }
   static std::string line(const std::string& board, const std::string& cell, const std::string& score,
                           const std::string& count = "1") {
@@ -49,7 +49,6 @@ class LearnedScores : public ::testing::Test {
   Board board_;
   PerSide<CellScores> scores;
   FakePlatform platform;
-  FileProblemReports reports;
   MemoryFileStore& store = platform.file_store;
 };
 
@@ -126,7 +125,6 @@ TEST_F(LearnedScores, AnUnusableFileReadsAsEmptyAndIsReportedOncePerSeries) {
       ASSERT_EQ(platform.problems.size(), static_cast<std::size_t>(series)) << c.name;
       EXPECT_NE(platform.problems.back().find(kLearnFileX), std::string::npos) << platform.problems.back();
       EXPECT_NE(platform.problems.back().find(c.told), std::string::npos) << platform.problems.back();
-      reports = FileProblemReports{};  // the next series
       platform.reset_for_restart();
       SetUp();
     }
@@ -145,7 +143,7 @@ TEST_F(LearnedScores, EachSideReadsItsOwnFileWithTheBoardAsPlayed) {
 TEST_F(LearnedScores, AWonGameIsUsedAtTheNextMoveOfEitherSide) {
   // X wins on move 7 after D1, D2, C1, ...; in the position after D1 and D2, X's file holds
   // C1 with 3 and O's file holds the exchanged record of score 2 (the board as played).
-  learn_won_game(game_files_of(platform, reports), played("D1 D2 C1 C2 E1 F1 B1"), Side::X);
+  learn_won_game(game_files_of(platform), played("D1 D2 C1 C2 E1 F1 B1"), Side::X);
   board_ = played("D1 D2");
   for (Side s : {Side::X, Side::O}) add(s);
   EXPECT_EQ(added(Side::X), (std::map<std::string, double>{{"C1", 3}}));

@@ -20,28 +20,26 @@ std::string records(std::initializer_list<const char*> counts) {
 }
 
 // As the game totals a file at the end of a series, through an index that starts empty.
-std::int64_t total_now(FakePlatform& platform, FileProblemReports& reports, Side side) {
+std::int64_t total_now(FakePlatform& platform, Side side) {
   LearnedIndex index;
-  return learned_total({side, index, game_files_of(platform, reports)});
+  return learned_total({side, index, game_files_of(platform)});
 }
 
 std::int64_t total_of(const std::string& file) {
   FakePlatform platform;
-  FileProblemReports reports;
   platform.file_store.files[kLearnFileO] = file;
-  return total_now(platform, reports, Side::O);
+  return total_now(platform, Side::O);
 }
 
 TEST(LearnedTotals, EachSideTotalsItsOwnFile) {
   FakePlatform platform;
-  FileProblemReports reports;
   MemoryFileStore& store = platform.file_store;
   store.files[kLearnFileX] = records({"1", "1", "1", "1", "1"});
   store.files[kLearnFileO] = records({"1", "1", "1"});
-  EXPECT_EQ(total_now(platform, reports, Side::X), 5);
-  EXPECT_EQ(total_now(platform, reports, Side::O), 3);
+  EXPECT_EQ(total_now(platform, Side::X), 5);
+  EXPECT_EQ(total_now(platform, Side::O), 3);
   store.files.erase(kLearnFileO);
-  EXPECT_EQ(total_now(platform, reports, Side::O), 0);
+  EXPECT_EQ(total_now(platform, Side::O), 0);
   EXPECT_EQ(store.files.count(kLearnFileO), 0u);
   EXPECT_TRUE(platform.problems.empty());
 }

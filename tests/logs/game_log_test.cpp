@@ -80,7 +80,7 @@ TEST_F(GameLog, TwoDigitNumbersLengthenTheLine) {
       " GAMEPLD = 10  :  MOVENUM =  12  :  MOVTYPN = X :  MOVMADE = A1 : (O)SCORE =  50.000 : (X)SCORE =  50.000\r\n";
   EXPECT_EQ(move_log_line(10, board, shares), line);
   EXPECT_EQ(line.size(), 107u);
-  log_move(game_files(game, platform), 10, board, shares);
+  log_move(game_files(platform), 10, board, shares);
   EXPECT_EQ(file(kGameLogName), line);
 }
 

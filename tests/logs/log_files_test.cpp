@@ -32,7 +32,7 @@ std::string row_line(int row, const std::map<char, std::string>& filled = {}) {
 TEST_F(LogFiles, BoardLogOfAGameOWinsOnMoveSevenByteForByte) {
   play("OD1 XE1 OD2 XE2 OD3 XE3 OD4");
   ASSERT_EQ(game.result, GameResult{Side::O});
-  log_final_board(game_files(game, platform), 1, game.board);
+  log_final_board(game_files(platform), 1, game.board);
 
   const std::vector<std::string> expected{
       " GAMEPLD = 1 ",
@@ -62,7 +62,7 @@ TEST_F(LogFiles, FullBoardAndTwoDigitGameNumber) {
     const char mark = ((c.column() / 2) % 2 == 0 ? first : second)[static_cast<std::size_t>(c.row() - 1)];
     board.play(c, mark == 'X' ? Side::X : Side::O);
   }
-  log_final_board(game_files(game, platform), 10, board);
+  log_final_board(game_files(platform), 10, board);
   const std::vector<std::string> lines = lines_of(file(kBoardLogName));
   ASSERT_EQ(lines.size(), 13u);
   EXPECT_EQ(lines[0], " GAMEPLD = 10 ");
@@ -76,8 +76,8 @@ TEST_F(LogFiles, FullBoardAndTwoDigitGameNumber) {
 TEST_F(LogFiles, SeriesOfTwoGames) {
   file(kGameLogName) = "an old run's log\r\n";
   file(kBoardLogName) = "an old run's boards\r\n";
-  clear_game_log(game_files(game, platform));
-  clear_board_log(game_files(game, platform));
+  clear_game_log(game_files(platform));
+  clear_board_log(game_files(platform));
   EXPECT_EQ(file(kGameLogName), "");
   EXPECT_EQ(file(kBoardLogName), "");
 
@@ -107,14 +107,14 @@ TEST_F(LogFiles, SeriesOfTwoGames) {
 }
 
 TEST_F(LogFiles, MissingLogsAreCreated) {
-  clear_game_log(game_files(game, platform));
-  clear_board_log(game_files(game, platform));
+  clear_game_log(game_files(platform));
+  clear_board_log(game_files(platform));
   EXPECT_TRUE(has_file(kGameLogName));
   EXPECT_TRUE(has_file(kBoardLogName));
 
   platform.file_store.files.clear();
-  log_game_separator(game_files(game, platform));
-  log_board_separator(game_files(game, platform));
+  log_game_separator(game_files(platform));
+  log_board_separator(game_files(platform));
   EXPECT_EQ(file(kGameLogName), kGameSeparator + "\r\n");
   EXPECT_EQ(file(kBoardLogName), kBoardSeparator + "\r\n");
 }
@@ -130,16 +130,16 @@ TEST_F(LogFiles, UnwritableLogsLeaveTheGameAndTheLearnedDataAlone) {
   platform.file_store.failing = {kGameLogName, kBoardLogName};
 
   const std::string moves = "OD1 XE1 OD2 XE2 OD3 XE3 OD4";
-  clear_game_log(game_files(game, platform));
-  clear_board_log(game_files(game, platform));
+  clear_game_log(game_files(platform));
+  clear_board_log(game_files(platform));
   play(moves);
   end_game();
 
   Game reference;
   FakePlatform working;
   reset_for_new_game(reference);
-  clear_game_log(game_files(reference, working));
-  clear_board_log(game_files(reference, working));
+  clear_game_log(game_files(working));
+  clear_board_log(game_files(working));
   play_on(reference, working, moves);
 
   EXPECT_EQ(game.board, reference.board);
@@ -183,18 +183,18 @@ namespace {
 
 // The series empties both logs before its first game; the per-game resets that follow must
 // not make a still-failing log report itself again.
-TEST(FileProblemReports, AFailingLogIsReportedOncePerSeriesNotPerGame) {
+TEST(LogProblems, AFailingLogIsReportedOncePerSeriesNotPerGame) {
   Game game;
   FakePlatform platform;
   platform.file_store.failing = {kGameLogName, kBoardLogName};
-  clear_game_log(game_files(game, platform));
-  clear_board_log(game_files(game, platform));
+  clear_game_log(game_files(platform));
+  clear_board_log(game_files(platform));
   for (int g = 0; g < 3; ++g) {
     reset_for_new_game(game);
     play_move(game, platform, testing_support::cell("A1"), Side::X);
-    log_final_board(game_files(game, platform), g + 1, game.board);
-    log_game_separator(game_files(game, platform));
-    log_board_separator(game_files(game, platform));
+    log_final_board(game_files(platform), g + 1, game.board);
+    log_game_separator(game_files(platform));
+    log_board_separator(game_files(platform));
   }
   EXPECT_EQ(platform.problems.size(), 2u);
 }

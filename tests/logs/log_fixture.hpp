@@ -33,9 +33,9 @@ class LogFixture : public ::testing::Test {
   // The game end's log writes, after the result has been counted.
   void end_game() {
     ++game.series.games_played;
-    log_final_board(game_files(game, platform), game.series.games_played, game.board);
-    log_game_separator(game_files(game, platform));
-    log_board_separator(game_files(game, platform));
+    log_final_board(game_files(platform), game.series.games_played, game.board);
+    log_game_separator(game_files(platform));
+    log_board_separator(game_files(platform));
   }
 
   std::string& file(const char* name) { return platform.file_store.files[name]; }

@@ -5,9 +5,7 @@
 
 namespace zantrix {
 
-// The game's files on a test's platform, with `reports` as the problems told in the series.
-inline GameFiles game_files_of(Platform& platform, FileProblemReports& reports) {
-  return GameFiles(platform.files(), platform, reports);
-}
+// The game's files on a test's platform, which tells their problems.
+inline GameFiles game_files_of(Platform& platform) { return GameFiles(platform.files(), platform); }
 
 }  // namespace zantrix
