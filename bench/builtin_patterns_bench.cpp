@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "board/board_text.hpp"
-#include "patterns/builtin_pattern_table.hpp"
 #include "patterns/builtin_patterns.hpp"
 #include "support/boards.hpp"
 #include "support/builtin_game_list.hpp"

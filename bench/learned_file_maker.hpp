@@ -16,8 +16,8 @@
 
 #include "board/board.hpp"
 #include "board/won_game_record.hpp"
-#include "learning/learn_files.hpp"
-#include "learning/learn_record.hpp"
+#include "learning/learned_file_names.hpp"
+#include "learning/learned_record.hpp"
 #include "support/boards.hpp"
 
 namespace zantrix::bench {
@@ -42,7 +42,7 @@ inline std::string game_lines(const Board& game) {
   const Marks marks = *game.last_mover() == Side::X ? Marks::as_played : Marks::exchanged;
   std::string lines;
   for (const RecordEntry& e : won_game_record(game, marks))
-    append_learn_record_line(lines, e.board.view(), e.cell, e.score, 1);
+    append_learned_record_line(lines, e.board.view(), e.cell, e.score, 1);
   return lines;
 }
 
@@ -61,7 +61,7 @@ struct LearnedFile {
     std::string pattern = (std::filesystem::temp_directory_path() / "zantrix-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) return;
     folder = pattern;
-    path = folder / kLearnFileX;
+    path = folder / kLearnedFileX;
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (out == nullptr) return;
     std::mt19937 random(2024);

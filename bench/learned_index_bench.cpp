@@ -43,7 +43,7 @@ void BM_LookupByWholeReading(benchmark::State& state) {
   CellScores scores;
   for (auto _ : state) {
     scores.fill(1.0);
-    if (const std::unique_ptr<ByteReader> source = files.open_read(kLearnFileX))
+    if (const std::unique_ptr<ByteReader> source = files.open_read(kLearnedFileX))
       add_matching_scores(*source, board, scores);
     benchmark::DoNotOptimize(scores);
   }
@@ -57,11 +57,11 @@ void BM_LookupByIndex(benchmark::State& state) {
   PosixFileStore files(file->folder.string());
   const std::string board = board_for(state, *file);
   LearnedIndex index;
-  index.refresh(files, kLearnFileX);
+  index.refresh(files, kLearnedFileX);
   CellScores scores;
   for (auto _ : state) {
     scores.fill(1.0);
-    index.refresh(files, kLearnFileX);
+    index.refresh(files, kLearnedFileX);
     index.add_scores(files, board, scores);
     benchmark::DoNotOptimize(scores);
   }
@@ -73,20 +73,20 @@ void BM_LookupByIndexAfterAppend(benchmark::State& state) {
   if (!file) return;
   const std::filesystem::path copy = file->folder / "copy";
   std::filesystem::create_directory(copy);
-  std::filesystem::copy_file(file->path, copy / kLearnFileX, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(file->path, copy / kLearnedFileX, std::filesystem::copy_options::overwrite_existing);
   PosixFileStore files(copy.string());
   const std::string board = board_for(state, *file);
   LearnedIndex index;
-  index.refresh(files, kLearnFileX);
+  index.refresh(files, kLearnedFileX);
   std::mt19937 random(7);
   CellScores scores;
   for (auto _ : state) {
     state.PauseTiming();
     const std::string lines = bench::game_lines(bench::play_random_won_game(random));
     state.ResumeTiming();
-    files.append(kLearnFileX, lines);
+    files.append(kLearnedFileX, lines);
     scores.fill(1.0);
-    index.refresh(files, kLearnFileX);
+    index.refresh(files, kLearnedFileX);
     index.add_scores(files, board, scores);
     benchmark::DoNotOptimize(scores);
   }
@@ -108,7 +108,7 @@ void BM_IndexFirstBuild(benchmark::State& state) {
   std::size_t keys = 0, bytes = 0;
   for (auto _ : state) {
     auto index = std::make_unique<LearnedIndex>();
-    index->refresh(files, kLearnFileX);
+    index->refresh(files, kLearnedFileX);
     benchmark::DoNotOptimize(index->count_total());
     state.PauseTiming();
     keys = index->key_count();
@@ -134,7 +134,7 @@ void BM_IndexFirstBuildOfFolder(benchmark::State& state) {
   std::int64_t bytes = 0;
   for (auto _ : state) {
     std::int64_t total = 0;
-    for (const char* name : {kLearnFileX, kLearnFileO}) {
+    for (const char* name : {kLearnedFileX, kLearnedFileO}) {
       auto index = std::make_unique<LearnedIndex>();
       index->refresh(files, name);
       total += index->count_total();
@@ -144,7 +144,7 @@ void BM_IndexFirstBuildOfFolder(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(total);
   }
-  for (const char* name : {kLearnFileX, kLearnFileO})
+  for (const char* name : {kLearnedFileX, kLearnedFileO})
     if (const std::optional<FileStatus> status = files.status(name))
       bytes += static_cast<std::int64_t>(status->identity.size);
   state.SetBytesProcessed(state.iterations() * bytes);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/game_state.hpp"
-#include "game/main_program.hpp"
+#include "game/series.hpp"
 #include "platform/front_end.hpp"
 #include "platform/program_folder.hpp"
 #include "platform/standard_streams.hpp"

@@ -14,7 +14,7 @@ file(WRITE "${WORK_DIR}/src/platform/counts.cpp" "#include \"board/number_text.h
 file(WRITE "${WORK_DIR}/src/player/asks.cpp" "#include \"board/cell.hpp\"\n#include \"platform/platform.hpp\"\n")
 file(WRITE "${WORK_DIR}/src/logs/allowed.hpp" "#include \"board/board.hpp\"\n#include \"platform/platform.hpp\"\n")
 file(WRITE "${WORK_DIR}/tests/strays.cpp" "#include \"support/fake_platform.hpp\"\n#include \"tools/generator.hpp\"\n")
-file(WRITE "${WORK_DIR}/src/main.cpp" "#include \"game/main_program.hpp\"\n")
+file(WRITE "${WORK_DIR}/src/main.cpp" "#include \"game/series.hpp\"\n")
 file(WRITE "${WORK_DIR}/tools/table_tool.cpp" "#include \"patterns/rows.hpp\"\n#include \"support/boards.hpp\"\n")
 
 execute_process(COMMAND "${CMAKE_COMMAND}" -DSOURCE_DIR=${WORK_DIR} -P "${SOURCE_DIR}/tests/check_layers.cmake"

@@ -46,7 +46,7 @@ std::string generated_source(std::size_t games, std::size_t entries, const Summe
       << "// is built; edit that file. " << games << " games, " << entries << " entries, " << rows.keys.size()
       << " rows in " << rows.bucket_starts.size() - 1 << " buckets.\n"
       << "#include <cstdint>\n\n"
-      << "#include \"patterns/builtin_pattern_table.hpp\"\n\n"
+      << "#include \"patterns/builtin_patterns.hpp\"\n\n"
       << "namespace zantrix {\n\n"
       << "namespace {\n"
       << "constexpr std::uint32_t kBucketStarts[] = {"

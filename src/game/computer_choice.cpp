@@ -3,7 +3,7 @@
 #include <span>
 
 #include "game/move_selection.hpp"
-#include "learning/learned_scores.hpp"
+#include "learning/learned_file.hpp"
 #include "patterns/builtin_patterns.hpp"
 #include "player/column_weights.hpp"
 #include "player/threat_marks.hpp"

@@ -8,7 +8,7 @@
 #include "board/cell_scores.hpp"
 #include "game/game_state.hpp"
 #include "game/opening_mode.hpp"
-#include "learning/learn_file_open.hpp"
+#include "learning/learned_file.hpp"
 #include "platform/platform.hpp"
 #include "platform/random_source.hpp"
 

@@ -1,8 +1,9 @@
+#include "game/first_game_menu.hpp"
+
 #include "game/board_drawing.hpp"
 #include "game/computer_choice.hpp"
 #include "game/dialogue.hpp"
 #include "game/opening_mode.hpp"
-#include "game/series.hpp"
 
 namespace zantrix {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/game_result.hpp"
 #include "game/game_type.hpp"
 #include "game/opening_mode.hpp"
-#include "learning/learn_file_open.hpp"
+#include "learning/learned_file.hpp"
 #include "learning/learned_index.hpp"
 #include "platform/game_files.hpp"
 #include "platform/platform.hpp"

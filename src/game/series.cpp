@@ -4,11 +4,11 @@
 
 #include "game/board_drawing.hpp"
 #include "game/dialogue.hpp"
-#include "game/main_program.hpp"
+#include "game/first_game_menu.hpp"
 #include "game/turns.hpp"
-#include "learning/learn_files.hpp"
+#include "learning/learned_file.hpp"
+#include "learning/learned_file_names.hpp"
 #include "learning/learned_record_writer.hpp"
-#include "learning/learned_totals.hpp"
 #include "logs/log_files.hpp"
 
 namespace zantrix {
@@ -139,7 +139,7 @@ Step game_end(Game& game, Platform& platform) {
     // The indexes take the game's own records as written, without reading the files again.
     for (const Side side : {Side::X, Side::O})
       if (const std::optional<LearnedAppend>& append = appended[side])
-        game.learned_indexes[side].take_own_append(learn_file_of(side), append->bytes, append->status);
+        game.learned_indexes[side].take_own_append(learned_file_of(side), append->bytes, append->status);
   }
   ++series.games_played;
   const GameFiles files = game_files(platform);

@@ -7,8 +7,12 @@
 namespace zantrix {
 
 // A series of games: its start asks for the number of games and the play speed, then control
-// passes from step to step until the summary at its end. main_program (main_program.hpp)
-// runs one series after another.
+// passes from step to step until the summary at its end. main_program runs one series after
+// another.
+
+// The game from its screen start-up to the program end. It never returns: the program
+// ends through Platform::program_end or program_halt, which throw ProgramExit.
+[[noreturn]] void main_program(Game& game, Platform& platform);
 
 // Screen start-up, banner, start prompt, number of games, play speed, and the emptying of
 // both logs.
@@ -21,9 +25,6 @@ Step run_step(Step step, Game& game, Platform& platform);
 // Game start: clear the screen and reset the game; from the second game of a series on,
 // draw the empty board and hand the first move to the side due.
 Step game_start(Game& game, Platform& platform);
-// The first game's questions: the game type, the opening mode when the computer plays, and
-// who moves first (a coin toss when no person plays).
-Step first_game_menu(Game& game, Platform& platform);
 // Counts, learns and logs the finished game; returns game_start or series_end.
 Step game_end(Game& game, Platform& platform);
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "learning/learn_file_reader.hpp"
+#include "learning/learned_file_reader.hpp"
 #include "learning/prefix_hash.hpp"
 #include "learning/record_sums.hpp"
 
@@ -236,9 +236,9 @@ void LearnedIndex::read_records(ByteReader& source, std::uint64_t expected_end) 
   const std::uint64_t expected = expected_end > base ? expected_end - base : 0;
   // The table grows with the distinct keys it meets: the computer's own games repeat their
   // positions so often that room for one key per record would mostly stay empty.
-  LearnFileReader reader(source, expected >= kLongReading ? kLongReadingBuffer : kReadOnBuffer);
+  LearnedFileReader reader(source, expected >= kLongReading ? kLongReadingBuffer : kReadOnBuffer);
   std::array<PositionRecord, kLinesAtOnce> lines;
-  LearnRecordView record;
+  LearnedRecordView record;
   for (;;) {
     // The lines the game writes, nearly all of a file, are taken by the group. Such a line
     // is never tentative.

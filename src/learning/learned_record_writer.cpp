@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "board/won_game_record.hpp"
-#include "learning/learn_files.hpp"
-#include "learning/learn_record.hpp"
+#include "learning/learned_file_names.hpp"
+#include "learning/learned_record.hpp"
 
 namespace zantrix {
 namespace {
@@ -20,10 +20,10 @@ struct AppendedGame {
 AppendedGame append_won_game(FileStore& files, const Board& game, Side file_side, Marks marks) {
   std::string lines;
   for (const RecordEntry& entry : won_game_record(game, marks))
-    append_learn_record_line(lines, entry.board.view(), entry.cell, entry.score, 1);
+    append_learned_record_line(lines, entry.board.view(), entry.cell, entry.score, 1);
   // One append for the whole game: a failure part-way leaves whole lines only. Even with
   // no record the append opens the file, which creates a missing one.
-  const AppendOutcome outcome = files.append_telling_status(learn_file_of(file_side), lines);
+  const AppendOutcome outcome = files.append_telling_status(learned_file_of(file_side), lines);
   if (!outcome.status) return {outcome.whole, std::nullopt};
   return {outcome.whole, LearnedAppend{std::move(lines), *outcome.status}};
 }
@@ -41,15 +41,15 @@ PerSide<std::optional<LearnedAppend>> learn_won_game(GameFiles files, const Boar
   PerSide<std::optional<LearnedAppend>> appended;
   AppendedGame x = append_won_game(files.store(), game, Side::X, marks_for(Side::X));
   if (!x.whole) {
-    report_append_failure(
-        files, kLearnFileX,
-        std::string("Could not append the won game to ") + kLearnFileX + "; " + kLearnFileO + " was left unchanged.");
+    report_append_failure(files, kLearnedFileX,
+                          std::string("Could not append the won game to ") + kLearnedFileX + "; " + kLearnedFileO +
+                              " was left unchanged.");
     return appended;
   }
   appended[Side::X] = std::move(x.append);
   AppendedGame o = append_won_game(files.store(), game, Side::O, marks_for(Side::O));
   if (!o.whole)
-    report_append_failure(files, kLearnFileO, std::string("Could not append the won game to ") + kLearnFileO + ".");
+    report_append_failure(files, kLearnedFileO, std::string("Could not append the won game to ") + kLearnedFileO + ".");
   appended[Side::O] = std::move(o.append);
   return appended;
 }

@@ -11,7 +11,7 @@
 
 #include "board/cell.hpp"
 #include "board/cell_scores.hpp"
-#include "learning/learn_record.hpp"
+#include "learning/learned_record.hpp"
 #include "learning/score_run.hpp"
 
 namespace zantrix {

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 
-#include "learning/learn_file_reader.hpp"
+#include "learning/learned_file_reader.hpp"
 
 namespace zantrix {
 
 void add_matching_scores(ByteReader& source, std::string_view board, CellScores& scores) {
-  LearnFileReader reader(source);
-  LearnRecordView record;
+  LearnedFileReader reader(source);
+  LearnedRecordView record;
   while (reader.next_matching(record, board))
     if (const std::optional<Cell> cell = Cell::parse(record.cell)) scores[*cell] += record.score;
 }

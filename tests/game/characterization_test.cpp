@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "game/main_program.hpp"
+#include "game/series.hpp"
 #include "support/fake_platform.hpp"
 
 namespace zantrix {

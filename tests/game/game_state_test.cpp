@@ -4,8 +4,8 @@
 
 #include "game/opening_mode.hpp"
 #include "game/turns.hpp"
-#include "learning/learn_files.hpp"
-#include "learning/learned_totals.hpp"
+#include "learning/learned_file.hpp"
+#include "learning/learned_file_names.hpp"
 #include "support/boards.hpp"
 #include "support/fake_platform.hpp"
 
@@ -32,7 +32,7 @@ Game finished_game(FakePlatform& platform) {
   s.last_result = GameResult{Side::O};
   for (Side side : {Side::X, Side::O}) game.avoid_flags[side].fill(true);
   // X's index has read its file: two records, counts 2 and 3.
-  platform.file_store.files[kLearnFileX] =
+  platform.file_store.files[kLearnedFileX] =
       "\"" + std::string(42, '#') + "\",\"D1\",5,2\r\n\"" + std::string(41, '#') + "X\",\"D2\",5,3\r\n";
   learned_total(learned_file(game, platform, Side::X));
   return game;

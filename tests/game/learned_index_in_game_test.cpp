@@ -18,9 +18,9 @@
 #include "game/game_state.hpp"
 #include "game/series.hpp"
 #include "game/turns.hpp"
-#include "learning/learn_files.hpp"
-#include "learning/learn_record.hpp"
-#include "learning/learned_totals.hpp"
+#include "learning/learned_file.hpp"
+#include "learning/learned_file_names.hpp"
+#include "learning/learned_record.hpp"
 #include "platform/posix_file_store.hpp"
 #include "support/boards.hpp"
 #include "support/counting_file_store.hpp"
@@ -46,7 +46,7 @@ class FolderPlatform : public FakePlatform {
 
 std::string record(const Board& board, const char* label, int score) {
   std::string out;
-  append_learn_record_line(out, board.text().view(), cell(label), score, 1);
+  append_learned_record_line(out, board.text().view(), cell(label), score, 1);
   return out;
 }
 
@@ -63,8 +63,8 @@ const Board kPosition = played("D1 D2");
 
 class LearnedIndexInGame : public ::testing::Test {
  protected:
-  std::filesystem::path path() const { return platform.folder.path() / kLearnFileX; }
-  void write(const std::string& bytes) const { platform.folder.write(kLearnFileX, bytes); }
+  std::filesystem::path path() const { return platform.folder.path() / kLearnedFileX; }
+  void write(const std::string& bytes) const { platform.folder.write(kLearnedFileX, bytes); }
   void append_raw(const std::string& bytes) const { std::ofstream(path(), std::ios::app | std::ios::binary) << bytes; }
 
   // The scores of X's turn through the game's kept index, and through a fresh one, which
@@ -123,7 +123,7 @@ TEST_F(LearnedIndexInGame, SeesEveryChangeBetweenTwoMovesAsAWholeReadingDoes) {
     bool changes_scores;
   } steps[]{
       {"first reading", [&] { write(start); }, true},
-      {"another writer appends", [&] { ASSERT_TRUE(other_writer.append(kLearnFileX, record(kPosition, "G1", 30))); },
+      {"another writer appends", [&] { ASSERT_TRUE(other_writer.append(kLearnedFileX, record(kPosition, "G1", 30))); },
        true},
       {"another writer's line is cut in its score", [&] { append_raw(half.substr(0, half.size() - 5)); }, false},
       {"then before its line end", [&] { append_raw(half.substr(half.size() - 5, 3)); }, true},
@@ -139,7 +139,7 @@ TEST_F(LearnedIndexInGame, SeesEveryChangeBetweenTwoMovesAsAWholeReadingDoes) {
        true},
       {"a person replaces it by a file that differs only in its first line",
        [&] {
-         std::string bytes = platform.folder.read(kLearnFileX);
+         std::string bytes = platform.folder.read(kLearnedFileX);
          bytes.replace(0, start.find('\n') + 1, record(kPosition, "E1", 50));
          platform.folder.write("new", bytes);
          std::filesystem::rename(platform.folder.path() / "new", path());
@@ -201,7 +201,7 @@ TEST_F(LearnedIndexInGame, KeepsTheIndexAcrossMovesAndGamesUntilARestart) {
   // As when a game was won between two moves: the new lines, and the bytes checked before them.
   const std::string won = other_games(30);
   for (int move = 0; move < 3; ++move) {
-    ASSERT_TRUE(platform.store.append(kLearnFileX, won));
+    ASSERT_TRUE(platform.store.append(kLearnedFileX, won));
     EXPECT_LE(computer_move_from_the_position(), LearnedIndex::kCheckedBytes + won.size());
   }
   reset_for_restart(game);
@@ -248,7 +248,7 @@ class StillClockPlatform : public FakePlatform {
 // the computer's next move reads neither file, and still plays what they teach.
 TEST(LearnedIndexAfterAWin, TheNextMoveReadsNothingWhenOnlyTheGameWrote) {
   StillClockPlatform platform;
-  for (const Side side : {Side::X, Side::O}) platform.file_store.files[learn_file_of(side)] = other_games(100);
+  for (const Side side : {Side::X, Side::O}) platform.file_store.files[learned_file_of(side)] = other_games(100);
   Game game;
   game.series.game_type = GameType::computer_vs_computer;
   game.series.games_left = 2;
@@ -272,7 +272,7 @@ TEST(LearnedIndexAfterAWin, TheNextMoveReadsNothingWhenOnlyTheGameWrote) {
   ASSERT_EQ(game.result, GameResult{Side::X});
   EXPECT_EQ(game_end(game, platform), Step::game_start);
   for (const Side side : {Side::X, Side::O})
-    EXPECT_GT(platform.file_store.files[learn_file_of(side)].size(), other_games(100).size()) << "written";
+    EXPECT_GT(platform.file_store.files[learned_file_of(side)].size(), other_games(100).size()) << "written";
   platform.counting.opens = 0;
   x_moves_from_the_position();
   EXPECT_EQ(platform.counting.opens, 0);

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/main_program.hpp"
-#include "learning/learn_files.hpp"
+#include "learning/learned_file_names.hpp"
 #include "logs/log_writer.hpp"
 #include "support/fake_platform.hpp"
 
@@ -146,7 +145,7 @@ TEST(GameFlow, ALinkUnderAGameFileIsReportedOncePerSeries) {
   entries.insert(entries.end(), second.begin(), second.end());
   entries.insert(entries.end(), {"Q", "any key"});
   Session s(entries);
-  const std::set<std::string> names{kGameLogName, kBoardLogName, kLearnFileX, kLearnFileO};
+  const std::set<std::string> names{kGameLogName, kBoardLogName, kLearnedFileX, kLearnedFileO};
   s.platform.file_store.links = names;
   s.run();
   EXPECT_EQ(s.platform.restarts, 1);
@@ -159,8 +158,8 @@ TEST(GameFlow, ALinkUnderAGameFileIsReportedOncePerSeries) {
     for (const std::string& name : names)
       if (problem == name + " is a symbolic link, which the game never follows; the game goes on without it.")
         ++reports[name];
-  EXPECT_EQ(reports,
-            (std::map<std::string, int>{{kGameLogName, 2}, {kBoardLogName, 2}, {kLearnFileX, 2}, {kLearnFileO, 2}}));
+  EXPECT_EQ(reports, (std::map<std::string, int>{
+                         {kGameLogName, 2}, {kBoardLogName, 2}, {kLearnedFileX, 2}, {kLearnedFileO, 2}}));
   EXPECT_EQ(s.platform.problems.size(), 8u);
 }
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "learning/learn_files.hpp"
-#include "learning/learn_record.hpp"
+#include "learning/learned_file_names.hpp"
 #include "learning/learned_index.hpp"
+#include "learning/learned_record.hpp"
 #include "learning/record_sums.hpp"
 #include "support/fake_platform.hpp"
 #include "support/game_files_of.hpp"
@@ -109,7 +109,7 @@ class FileMaker {
     if (pick(3) == 0) {
       out += "\"" + board + "\",\"" + cell() + "\"," + score() + ",1\r\n";
     } else {
-      append_learn_record_line(out, board, Cell(pick(kCells)), 1 + pick(61), 1);
+      append_learned_record_line(out, board, Cell(pick(kCells)), 1 + pick(61), 1);
     }
   }
 
@@ -148,20 +148,20 @@ class Differential {
     std::string stream = maker_.bytes(200000);
     std::size_t taken = 0;
     for (int step = 0; step < steps; ++step) {
-      std::string& file = files().files[kLearnFileX];
+      std::string& file = files().files[kLearnedFileX];
       const unsigned change = random_() % 100;
       if (change < 3) {
         file.resize(random_() % (file.size() + 1));  // shortened in place
       } else if (change < 5) {
         std::string copy = file.substr(0, random_() % (file.size() + 1));
         copy += maker_.bytes(random_() % 3000);
-        files().replace(kLearnFileX, copy);  // another file under the name
+        files().replace(kLearnedFileX, copy);  // another file under the name
       } else if (change < 8 && !file.empty()) {
         // A byte changed in place within the bytes checked at every refresh.
         const std::size_t window = std::min(file.size(), LearnedIndex::kCheckedBytes);
         file[file.size() - 1 - random_() % window] = "\",\r\n1#X"[random_() % 7];
       } else if (change < 9) {
-        files().files.erase(kLearnFileX);
+        files().files.erase(kLearnedFileX);
       } else {
         // An append cut at any byte: in a field, in a CR LF, in a number.
         const std::size_t size = change < 12 ? random_() % 70000 : random_() % 120;
@@ -182,14 +182,14 @@ class Differential {
   MemoryFileStore& files() { return platform_.file_store; }
 
   void check(const std::vector<Starts>& starts, int step) {
-    index_.refresh(files(), kLearnFileX);
+    index_.refresh(files(), kLearnedFileX);
     ASSERT_EQ(index_.count_total(), testing_support::learned_total_read_whole(game_files_of(platform_), Side::X))
         << "step " << step;
     for (int round = 0; round < 2; ++round) {
       const std::string& board = maker_.boards[random_() % maker_.boards.size()];
       for (const Starts& start : starts) {
         Scores whole = start.scores;
-        if (const std::unique_ptr<ByteReader> source = files().open_read(kLearnFileX))
+        if (const std::unique_ptr<ByteReader> source = files().open_read(kLearnedFileX))
           add_matching_scores(*source, board, whole);
         Scores indexed = start.scores;
         index_.add_scores(files(), board, indexed);

@@ -13,9 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "learning/learn_file_reader.hpp"
-#include "learning/learn_files.hpp"
-#include "learning/learn_record.hpp"
+#include "learning/learned_file_names.hpp"
+#include "learning/learned_file_reader.hpp"
+#include "learning/learned_record.hpp"
 #include "learning/record_sums.hpp"
 #include "platform/posix_file_store.hpp"
 #include "support/counting_file_store.hpp"
@@ -28,13 +28,13 @@ namespace {
 using Scores = CellScores;
 using testing_support::TempFolder;
 
-const std::string kName = kLearnFileX;
+const std::string kName = kLearnedFileX;
 const std::string kBoard = "##################XO######################";
 const std::string kOther = "XO################XO######################";
 
 std::string line(const std::string& board, const std::string& cell, int score, int count = 1) {
   std::string out;
-  append_learn_record_line(out, board, *Cell::parse(cell), score, count);
+  append_learned_record_line(out, board, *Cell::parse(cell), score, count);
   return out;
 }
 
@@ -53,8 +53,8 @@ Scores read_whole(FileStore& files, const std::string& board, Scores scores = on
 std::int64_t total_whole(FileStore& files) {
   std::int64_t total = 0;
   if (const auto source = files.open_read(kName)) {
-    LearnFileReader reader(*source);
-    LearnRecordView record;
+    LearnedFileReader reader(*source);
+    LearnedRecordView record;
     while (reader.next(record)) total = add_count_to_total(total, record.count);
   }
   return total;
@@ -193,8 +193,8 @@ TEST(LearnedIndex, ALongFirstReadingAgreesWithAWholeReading) {
     if (random() % 5000 == 0)
       bytes += board + ",B2,2.5,1\r\n";
     else
-      append_learn_record_line(bytes, board, Cell(static_cast<int>(random() % kCells)),
-                               static_cast<std::int64_t>(random() % 61 + 1), 1);
+      append_learned_record_line(bytes, board, Cell(static_cast<int>(random() % kCells)),
+                                 static_cast<std::int64_t>(random() % 61 + 1), 1);
   }
   LearnedIndex index;
   index.refresh(files, kName);

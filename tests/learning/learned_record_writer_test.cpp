@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "learn_test_support.hpp"
-#include "learning/learn_files.hpp"
-#include "learning/learn_record.hpp"
+#include "learned_test_support.hpp"
+#include "learning/learned_file.hpp"
+#include "learning/learned_file_names.hpp"
+#include "learning/learned_record.hpp"
 #include "learning/learned_record_writer.hpp"
-#include "learning/learned_totals.hpp"
 #include "support/boards.hpp"
 #include "support/fake_platform.hpp"
 #include "support/game_files_of.hpp"
@@ -19,11 +19,11 @@ using testing_support::played;
 
 TEST(LearnRecordLine, SampleLineIsFiftyFiveBytesAndTwoDigitScoresFiftySix) {
   std::string out;
-  append_learn_record_line(out, "##################XO######################", cell("C1"), 3, 1);
+  append_learned_record_line(out, "##################XO######################", cell("C1"), 3, 1);
   EXPECT_EQ(out, "\"##################XO######################\",\"C1\",3,1\r\n");
   EXPECT_EQ(out.size(), 55u);
   out.clear();
-  append_learn_record_line(out, std::string(42, '#'), cell("G6"), 61, 1);
+  append_learned_record_line(out, std::string(42, '#'), cell("G6"), 61, 1);
   EXPECT_EQ(out.size(), 56u);
   EXPECT_EQ(out.substr(50), "61,1\r\n");
 }
@@ -137,9 +137,9 @@ TEST(LearnWonGame, WonGamesOfSevenAndEightMovesReachBothFilesByteForByte) {
     learn_won_game(game_files_of(platform), game, g.winner);
     EXPECT_TRUE(platform.problems.empty()) << g.name;
     const auto& files = platform.file_store.files;
-    EXPECT_EQ(files.at(learn_file_of(g.table_file)), file_bytes(g.lines)) << g.name;
-    EXPECT_EQ(files.at(learn_file_of(other(g.table_file))), file_bytes(g.lines, true)) << g.name;
-    EXPECT_EQ(files.at(kLearnFileX).size(), game.move_count() == 7 ? 495u : 551u) << g.name;
+    EXPECT_EQ(files.at(learned_file_of(g.table_file)), file_bytes(g.lines)) << g.name;
+    EXPECT_EQ(files.at(learned_file_of(other(g.table_file))), file_bytes(g.lines, true)) << g.name;
+    EXPECT_EQ(files.at(kLearnedFileX).size(), game.move_count() == 7 ? 495u : 551u) << g.name;
   }
 }
 
@@ -147,7 +147,7 @@ TEST(LearnWonGame, SwappedFileShowsTheWinnerUnderItsOwnMark) {
   // X wins at F1; the O file's first line has X's pieces as O.
   FakePlatform platform;
   learn_won_game(game_files_of(platform), played("D1 D2 C1 C2 E1 E2 F1"), Side::X);
-  const std::string& o_file = platform.file_store.files.at(kLearnFileO);
+  const std::string& o_file = platform.file_store.files.at(kLearnedFileO);
   EXPECT_EQ(o_file.substr(0, 55), "\"############OX####OX####OX################\",\"F1\",9,1\r\n");
   EXPECT_EQ(o_file.substr(o_file.size() - 55), "\"##################X#######################\",\"C1\",1,1\r\n");
 }
@@ -159,9 +159,9 @@ TEST(LearnWonGame, LongestGamesWriteSixtyAndSixtyOneLines) {
     Board game;
     for (int k = 0; k < n; ++k) game.play(Cell(k), k % 2 ? Side::O : Side::X);
     learn_won_game(game_files_of(platform), game, n % 2 ? Side::X : Side::O);
-    const std::string& x_file = platform.file_store.files.at(kLearnFileX);
+    const std::string& x_file = platform.file_store.files.at(kLearnedFileX);
     EXPECT_EQ(x_file.size(), bytes);
-    EXPECT_EQ(platform.file_store.files.at(kLearnFileO).size(), bytes);
+    EXPECT_EQ(platform.file_store.files.at(kLearnedFileO).size(), bytes);
     EXPECT_EQ(x_file.substr(45, 8), "\"" + Cell(n - 1).label() + "\"," + std::to_string(n == 42 ? 61 : 60) + ",");
   }
 }
@@ -170,20 +170,20 @@ TEST(LearnWonGame, FewerThanTwoMovesCreateEmptyFiles) {
   for (const char* moves : {"", "D1"}) {
     FakePlatform platform;
     learn_won_game(game_files_of(platform), played(moves), Side::X);
-    EXPECT_EQ(platform.file_store.files.at(kLearnFileX), "") << '"' << moves << '"';
-    EXPECT_EQ(platform.file_store.files.at(kLearnFileO), "") << '"' << moves << '"';
+    EXPECT_EQ(platform.file_store.files.at(kLearnedFileX), "") << '"' << moves << '"';
+    EXPECT_EQ(platform.file_store.files.at(kLearnedFileO), "") << '"' << moves << '"';
   }
 }
 
 TEST(LearnWonGame, NewLinesFollowTheLastByteOfAnExistingFile) {
   FakePlatform platform;
-  platform.file_store.files[kLearnFileX] = "earlier,line-without-end";
+  platform.file_store.files[kLearnedFileX] = "earlier,line-without-end";
   const Board game = played("D1 D2 C1 C2 E1 F1 B1");
   learn_won_game(game_files_of(platform), game, Side::X);
   learn_won_game(game_files_of(platform), game, Side::X);
   const std::string once = file_bytes(won_games()[0].lines);
-  EXPECT_EQ(platform.file_store.files.at(kLearnFileX), "earlier,line-without-end" + once + once);
-  EXPECT_EQ(platform.file_store.files.at(kLearnFileO),
+  EXPECT_EQ(platform.file_store.files.at(kLearnedFileX), "earlier,line-without-end" + once + once);
+  EXPECT_EQ(platform.file_store.files.at(kLearnedFileO),
             file_bytes(won_games()[0].lines, true) + file_bytes(won_games()[0].lines, true));
 }
 
@@ -193,21 +193,21 @@ TEST(LearnWonGame, AFailedFirstFileLeavesTheSecondAloneAndIsReportedOnce) {
     const char* failing;
     bool x_written, o_written;
   };
-  for (const Case& c : {Case{Side::X, kLearnFileX, false, false}, Case{Side::O, kLearnFileX, false, false},
-                        Case{Side::X, kLearnFileO, true, false}, Case{Side::O, kLearnFileO, true, false}}) {
+  for (const Case& c : {Case{Side::X, kLearnedFileX, false, false}, Case{Side::O, kLearnedFileX, false, false},
+                        Case{Side::X, kLearnedFileO, true, false}, Case{Side::O, kLearnedFileO, true, false}}) {
     FakePlatform platform;
     platform.file_store.failing.insert(c.failing);
     const Board game = played("D1 D2 C1 C2 E1 F1 B1");
     learn_won_game(game_files_of(platform), game, c.winner);
     const auto& files = platform.file_store.files;
-    EXPECT_EQ(files.count(kLearnFileX) != 0, c.x_written) << c.failing;
-    EXPECT_EQ(files.count(kLearnFileO) != 0, c.o_written) << c.failing;
+    EXPECT_EQ(files.count(kLearnedFileX) != 0, c.x_written) << c.failing;
+    EXPECT_EQ(files.count(kLearnedFileO) != 0, c.o_written) << c.failing;
     ASSERT_EQ(platform.problems.size(), 1u);
     EXPECT_NE(platform.problems[0].find(c.failing), std::string::npos) << platform.problems[0];
     // Once the file can be written again, the next won game is learned in full.
     platform.file_store.failing.clear();
     learn_won_game(game_files_of(platform), game, c.winner);
-    EXPECT_EQ(files.at(kLearnFileO).size(), 495u);
+    EXPECT_EQ(files.at(kLearnedFileO).size(), 495u);
     EXPECT_EQ(platform.problems.size(), 1u);
   }
 }
@@ -219,7 +219,7 @@ TEST(LearnWonGame, ALinkTakesNoRecordAndIsReportedOncePerSeries) {
     const char* link;
     bool x_written, o_written;
   };
-  for (const Case& c : {Case{kLearnFileX, false, false}, Case{kLearnFileO, true, false}}) {
+  for (const Case& c : {Case{kLearnedFileX, false, false}, Case{kLearnedFileO, true, false}}) {
     FakePlatform platform;
     platform.file_store.links.insert(c.link);
     const Board game = played("D1 D2 C1 C2 E1 F1 B1");
@@ -227,8 +227,8 @@ TEST(LearnWonGame, ALinkTakesNoRecordAndIsReportedOncePerSeries) {
       if (series > 1) platform.reset_for_restart();
       for (const Side winner : {Side::X, Side::O, Side::X}) learn_won_game(game_files_of(platform), game, winner);
       const auto& files = platform.file_store.files;
-      EXPECT_EQ(files.count(kLearnFileX) != 0, c.x_written) << c.link;
-      EXPECT_EQ(files.count(kLearnFileO) != 0, c.o_written) << c.link;
+      EXPECT_EQ(files.count(kLearnedFileX) != 0, c.x_written) << c.link;
+      EXPECT_EQ(files.count(kLearnedFileO) != 0, c.o_written) << c.link;
       ASSERT_EQ(platform.problems.size(), static_cast<std::size_t>(series)) << c.link;
       EXPECT_EQ(platform.problems.back(), std::string(c.link) +
                                               " is a symbolic link, which the game never follows; "
@@ -266,9 +266,9 @@ TEST(LearnWonGame, AWriteFailingPartWayLeavesOnlyWholeRecords) {
   platform.store.budget = 200;  // three whole lines and part of the fourth
   const Board game = played("D1 D2 C1 C2 E1 F1 B1");
   learn_won_game(game_files_of(platform), game, Side::X);
-  EXPECT_EQ(platform.store.files.at(kLearnFileX),
+  EXPECT_EQ(platform.store.files.at(kLearnedFileX),
             file_bytes({won_games()[0].lines.begin(), won_games()[0].lines.begin() + 3}));
-  EXPECT_EQ(platform.store.files.count(kLearnFileO), 0u);
+  EXPECT_EQ(platform.store.files.count(kLearnedFileO), 0u);
   EXPECT_EQ(platform.problems.size(), 1u);
 
   platform.store.budget = 10000;

@@ -3,12 +3,11 @@
 #include <map>
 #include <set>
 
-#include "learning/learned_scores.hpp"
+#include "learning/learned_file.hpp"
 
 #include "board/board_text.hpp"
-#include "learning/learn_files.hpp"
+#include "learning/learned_file_names.hpp"
 #include "learning/learned_record_writer.hpp"
-#include "learning/learned_totals.hpp"
 #include "support/boards.hpp"
 #include "support/fake_platform.hpp"
 #include "support/game_files_of.hpp"
@@ -80,7 +79,7 @@ TEST_F(LearnedScores, AddsEveryMatchingRecordToItsCell) {
   };
   for (const auto& c : cases) {
     SetUp();
-    store.files[kLearnFileX] = c.file;
+    store.files[kLearnedFileX] = c.file;
     add(Side::X);
     EXPECT_EQ(added(Side::X), c.expected) << c.name;
     EXPECT_TRUE(added(Side::O).empty()) << c.name;
@@ -91,7 +90,7 @@ TEST_F(LearnedScores, MissingOrEmptyFileChangesNothingAndCreatesNothing) {
   add(Side::X);
   EXPECT_TRUE(added(Side::X).empty());
   EXPECT_TRUE(store.files.empty());
-  store.files[kLearnFileX] = "";
+  store.files[kLearnedFileX] = "";
   add(Side::X);
   EXPECT_TRUE(added(Side::X).empty());
   EXPECT_TRUE(platform.problems.empty());
@@ -114,8 +113,8 @@ TEST_F(LearnedScores, AnUnusableFileReadsAsEmptyAndIsReportedOncePerSeries) {
     SetUp();
     platform.problems.clear();
     platform.file_store = MemoryFileStore{};
-    platform.file_store.files[kLearnFileX] = line(board(), "D1", "5", "4");
-    (platform.file_store.*c.problem).insert(kLearnFileX);
+    platform.file_store.files[kLearnedFileX] = line(board(), "D1", "5", "4");
+    (platform.file_store.*c.problem).insert(kLearnedFileX);
     for (int series = 1; series <= 2; ++series) {
       for (int read = 0; read < 3; ++read) {
         add(Side::X);
@@ -123,18 +122,18 @@ TEST_F(LearnedScores, AnUnusableFileReadsAsEmptyAndIsReportedOncePerSeries) {
       }
       EXPECT_TRUE(added(Side::X).empty()) << c.name;
       ASSERT_EQ(platform.problems.size(), static_cast<std::size_t>(series)) << c.name;
-      EXPECT_NE(platform.problems.back().find(kLearnFileX), std::string::npos) << platform.problems.back();
+      EXPECT_NE(platform.problems.back().find(kLearnedFileX), std::string::npos) << platform.problems.back();
       EXPECT_NE(platform.problems.back().find(c.told), std::string::npos) << platform.problems.back();
       platform.reset_for_restart();
       SetUp();
     }
-    EXPECT_EQ(platform.file_store.files.at(kLearnFileX), line(board(), "D1", "5", "4")) << c.name;
+    EXPECT_EQ(platform.file_store.files.at(kLearnedFileX), line(board(), "D1", "5", "4")) << c.name;
   }
 }
 
 TEST_F(LearnedScores, EachSideReadsItsOwnFileWithTheBoardAsPlayed) {
-  store.files[kLearnFileX] = line(board(), "A1", "3");
-  store.files[kLearnFileO] = line(board(), "B1", "4") + line(testing_support::with_marks_swapped(board()), "G1", "9");
+  store.files[kLearnedFileX] = line(board(), "A1", "3");
+  store.files[kLearnedFileO] = line(board(), "B1", "4") + line(testing_support::with_marks_swapped(board()), "G1", "9");
   add(Side::O);
   EXPECT_EQ(added(Side::O), (std::map<std::string, double>{{"B1", 4}}));
   EXPECT_TRUE(added(Side::X).empty());

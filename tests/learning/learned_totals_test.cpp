@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "learning/learned_totals.hpp"
+#include "learning/learned_file.hpp"
 
 #include "learning/record_sums.hpp"
 
-#include "learning/learn_files.hpp"
+#include "learning/learned_file_names.hpp"
 #include "support/fake_platform.hpp"
 #include "support/game_files_of.hpp"
 
@@ -27,20 +27,20 @@ std::int64_t total_now(FakePlatform& platform, Side side) {
 
 std::int64_t total_of(const std::string& file) {
   FakePlatform platform;
-  platform.file_store.files[kLearnFileO] = file;
+  platform.file_store.files[kLearnedFileO] = file;
   return total_now(platform, Side::O);
 }
 
 TEST(LearnedTotals, EachSideTotalsItsOwnFile) {
   FakePlatform platform;
   MemoryFileStore& store = platform.file_store;
-  store.files[kLearnFileX] = records({"1", "1", "1", "1", "1"});
-  store.files[kLearnFileO] = records({"1", "1", "1"});
+  store.files[kLearnedFileX] = records({"1", "1", "1", "1", "1"});
+  store.files[kLearnedFileO] = records({"1", "1", "1"});
   EXPECT_EQ(total_now(platform, Side::X), 5);
   EXPECT_EQ(total_now(platform, Side::O), 3);
-  store.files.erase(kLearnFileO);
+  store.files.erase(kLearnedFileO);
   EXPECT_EQ(total_now(platform, Side::O), 0);
-  EXPECT_EQ(store.files.count(kLearnFileO), 0u);
+  EXPECT_EQ(store.files.count(kLearnedFileO), 0u);
   EXPECT_TRUE(platform.problems.empty());
 }
 

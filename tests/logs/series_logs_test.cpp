@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/main_program.hpp"
+#include "game/series.hpp"
 #include "logs/log_writer.hpp"
 #include "support/fake_platform.hpp"
 

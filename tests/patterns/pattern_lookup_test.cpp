@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "board/board_text.hpp"
-#include "patterns/builtin_pattern_table.hpp"
 #include "patterns/builtin_patterns.hpp"
 #include "patterns/position_key.hpp"
 #include "support/boards.hpp"

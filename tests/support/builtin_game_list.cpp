@@ -4,7 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "patterns/builtin_pattern_table.hpp"
+#include "patterns/builtin_patterns.hpp"
 #include "patterns/position_key.hpp"
 
 namespace zantrix::testing_support {

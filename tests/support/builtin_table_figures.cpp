@@ -11,7 +11,7 @@
 
 #include "board/lines.hpp"
 #include "board/won_game_record.hpp"
-#include "patterns/builtin_pattern_table.hpp"
+#include "patterns/builtin_patterns.hpp"
 #include "support/builtin_game_list.hpp"
 
 namespace zantrix::testing_support {

@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "learning/learn_file_open.hpp"
-#include "learning/learn_files.hpp"
-#include "learning/learn_record.hpp"
-#include "learning/learned_scores.hpp"
-#include "learning/learned_totals.hpp"
+#include "learning/learned_file.hpp"
+#include "learning/learned_file_names.hpp"
+#include "learning/learned_record.hpp"
 #include "support/boards.hpp"
 #include "support/fake_platform.hpp"
 #include "support/game_files_of.hpp"
@@ -61,14 +59,14 @@ Reading read_series(const std::function<void(MemoryFileStore&, int)>& prepare, b
 
 TEST(LearnFileOpen, TheIndexReadsAndReportsAFileAsTheWholeReadingDoes) {
   std::string records;
-  append_learn_record_line(records, kBoard.text().view(), cell("G1"), 7, 1);
+  append_learned_record_line(records, kBoard.text().view(), cell("G1"), 7, 1);
   const auto file_with = [records](std::set<std::string> MemoryFileStore::*problem, int from, int to) {
     return [=](MemoryFileStore& store, int use) {
-      store.files[kLearnFileX] = records;
+      store.files[kLearnedFileX] = records;
       if (use >= from && use < to)
-        (store.*problem).insert(kLearnFileX);
+        (store.*problem).insert(kLearnedFileX);
       else
-        (store.*problem).erase(kLearnFileX);
+        (store.*problem).erase(kLearnedFileX);
     };
   };
   const struct {
@@ -85,9 +83,9 @@ TEST(LearnFileOpen, TheIndexReadsAndReportsAFileAsTheWholeReadingDoes) {
       {"missing for a while",
        [records](MemoryFileStore& store, int use) {
          if (use >= 2 && use < 6)
-           store.files.erase(kLearnFileX);
+           store.files.erase(kLearnedFileX);
          else
-           store.files[kLearnFileX] = records;
+           store.files[kLearnedFileX] = records;
        },
        0},
   };

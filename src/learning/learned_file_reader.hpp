@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "learning/learn_record.hpp"
+#include "learning/learned_record.hpp"
 #include "platform/file_store.hpp"
 
 namespace zantrix {
@@ -16,19 +16,19 @@ namespace zantrix {
 // numbers), a field ends at a comma or a line end (CR LF, LF CR, CR or LF), the data ends at
 // the end of the file or at its first byte 26. A line in the form the game writes is taken
 // whole at once; any other line is read field by field.
-class LearnFileReader {
+class LearnedFileReader {
  public:
   static constexpr std::size_t kDefaultBufferSize = 256 * 1024;
   // Longest line that is taken whole (two-digit score and count).
   static constexpr std::size_t kLongestWholeLine = 57;
 
-  explicit LearnFileReader(ByteReader& source, std::size_t buffer_size = kDefaultBufferSize);
+  explicit LearnedFileReader(ByteReader& source, std::size_t buffer_size = kDefaultBufferSize);
 
   // Reads the next record. False at the end of the data, or when the next record cannot be
   // read in full (see ended_early).
-  bool next(LearnRecordView& record);
+  bool next(LearnedRecordView& record);
   // Reads on to the next record whose board equals `board`, skipping the others unparsed.
-  bool next_matching(LearnRecordView& record, std::string_view board);
+  bool next_matching(LearnedRecordView& record, std::string_view board);
   // Reads the next records, at most `most` of them, while each is a line in the form the
   // game writes that holds a PositionRecord; returns how many went to `records`. 0 when the
   // next record is of another form (next() reads it) or the data ended. A long run of such
@@ -62,11 +62,11 @@ class LearnFileReader {
   };
 
   template <bool kMatching>
-  bool read_next(LearnRecordView& record, std::string_view board);
+  bool read_next(LearnedRecordView& record, std::string_view board);
 
   void refill();
   int peek();
-  bool read_record_by_fields(LearnRecordView& record);
+  bool read_record_by_fields(LearnedRecordView& record);
   bool read_text_field(TextField& field);
   bool read_number_field(double& value);
   void skip_separator();

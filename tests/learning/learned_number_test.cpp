@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <string>
 
-#include "learning/learn_number.hpp"
+#include "learning/learned_number.hpp"
 
 namespace zantrix {
 namespace {

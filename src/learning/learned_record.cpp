@@ -1,11 +1,11 @@
-#include "learning/learn_record.hpp"
+#include "learning/learned_record.hpp"
 
 #include "board/number_text.hpp"
 
 namespace zantrix {
 
-void append_learn_record_line(std::string& out, std::string_view board, Cell cell, std::int64_t score,
-                              std::int64_t count) {
+void append_learned_record_line(std::string& out, std::string_view board, Cell cell, std::int64_t score,
+                                std::int64_t count) {
   out += '"';
   out += board;
   out += "\",\"";

@@ -10,12 +10,12 @@ namespace zantrix {
 
 // One LearnRecord line: "board","cell",score,count CR LF, with no blank anywhere and the
 // numbers as bare decimal digits (a "-" only for a negative number).
-void append_learn_record_line(std::string& out, std::string_view board, Cell cell, std::int64_t score,
-                              std::int64_t count);
+void append_learned_record_line(std::string& out, std::string_view board, Cell cell, std::int64_t score,
+                                std::int64_t count);
 
 // A record as the reader took it from a file. The texts point into the reader and stay
 // valid until its next read.
-struct LearnRecordView {
+struct LearnedRecordView {
   std::string_view board;
   std::string_view cell;
   double score = 0.0;

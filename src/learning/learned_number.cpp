@@ -1,4 +1,4 @@
-#include "learning/learn_number.hpp"
+#include "learning/learned_number.hpp"
 
 #include <charconv>
 #include <system_error>

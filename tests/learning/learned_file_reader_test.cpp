@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "learning/learn_file_reader.hpp"
+#include "learning/learned_file_reader.hpp"
 #include "support/memory_file_store.hpp"
 
 namespace zantrix {
@@ -27,14 +27,14 @@ std::ostream& operator<<(std::ostream& os, const Reading& r) {
   return os << (r.ended_early ? " ended early" : "");
 }
 
-Reading read_all(const std::string& data, std::size_t buffer = LearnFileReader::kDefaultBufferSize,
+Reading read_all(const std::string& data, std::size_t buffer = LearnedFileReader::kDefaultBufferSize,
                  const std::string* matching = nullptr) {
   MemoryFileStore store;
   store.files["f"] = data;
   const auto source = store.open_read("f");
-  LearnFileReader reader(*source, buffer);
+  LearnedFileReader reader(*source, buffer);
   Reading out;
-  LearnRecordView r;
+  LearnedRecordView r;
   while (matching ? reader.next_matching(r, *matching) : reader.next(r))
     out.records.push_back({std::string(r.board), std::string(r.cell), r.score, r.count});
   out.ended_early = reader.ended_early();
@@ -47,10 +47,10 @@ Reading read_by_positions(const std::string& data, std::size_t buffer, std::size
   MemoryFileStore store;
   store.files["f"] = data;
   const auto source = store.open_read("f");
-  LearnFileReader reader(*source, buffer);
+  LearnedFileReader reader(*source, buffer);
   Reading out;
   std::vector<PositionRecord> positions(group);
-  LearnRecordView r;
+  LearnedRecordView r;
   for (;;) {
     if (const std::size_t taken = reader.next_position_lines(positions.data(), positions.size())) {
       for (std::size_t i = 0; i < taken; ++i) {
@@ -81,7 +81,7 @@ const std::string kQuotedInside = [] {
   return line;
 }();
 
-TEST(LearnFileReader, ReadRuleFixtures) {
+TEST(LearnedFileReader, ReadRuleFixtures) {
   const Read sample{kBoard, "C1", 3, 1};
   const struct {
     const char* name;
@@ -121,24 +121,24 @@ TEST(LearnFileReader, ReadRuleFixtures) {
       {"quote inside a written-form board", kQuotedInside, {{{kBoard.substr(0, 20), "C1", 3, 1}}, false}},
       {"long text kept in part",
        std::string(100, 'Z') + ",C1,3,1\r\n",
-       {{{std::string(LearnFileReader::kKeptText, 'Z'), "C1", 3, 1}}, false}},
+       {{{std::string(LearnedFileReader::kKeptText, 'Z'), "C1", 3, 1}}, false}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(read_all(c.data), c.expected) << c.name;
     EXPECT_EQ(read_all(c.data, 1), c.expected) << c.name << " (one-byte buffer)";
-    EXPECT_EQ(read_by_positions(c.data, LearnFileReader::kDefaultBufferSize), c.expected)
+    EXPECT_EQ(read_by_positions(c.data, LearnedFileReader::kDefaultBufferSize), c.expected)
         << c.name << " (by positions)";
   }
 }
 
-TEST(LearnFileReader, MatchingSkipsOtherBoardsAndOverLongTexts) {
+TEST(LearnedFileReader, MatchingSkipsOtherBoardsAndOverLongTexts) {
   const std::string other = "\"" + std::string(42, '#') + "\",\"D1\",5,1\r\n";
   const std::string data = other + kLine + "  \"" + kBoard + "\" ,C2,4,1\n" + kBoard + "#,C3,1,1\r\n" + other + kLine;
   const Reading expected{{{kBoard, "C1", 3, 1}, {kBoard, "C2", 4, 1}, {kBoard, "C1", 3, 1}}, false};
-  for (std::size_t buffer : {std::size_t{1}, std::size_t{60}, LearnFileReader::kDefaultBufferSize})
+  for (std::size_t buffer : {std::size_t{1}, std::size_t{60}, LearnedFileReader::kDefaultBufferSize})
     EXPECT_EQ(read_all(data, buffer, &kBoard), expected) << buffer;
   const std::string quoted_board = "AB\"C";
-  EXPECT_EQ(read_all(kLine, LearnFileReader::kDefaultBufferSize, &quoted_board).records.size(), 0u);
+  EXPECT_EQ(read_all(kLine, LearnedFileReader::kDefaultBufferSize, &quoted_board).records.size(), 0u);
 }
 
 // Lines in the written form and in every other form the rule allows, so that a buffer
@@ -167,25 +167,25 @@ std::string mixed_file(std::mt19937& random, int lines) {
   return out;
 }
 
-TEST(LearnFileReader, SameRecordsWhateverTheBufferSize) {
+TEST(LearnedFileReader, SameRecordsWhateverTheBufferSize) {
   std::mt19937 random(7);
   const std::string data = mixed_file(random, 3000);
   const Reading whole = read_all(data);
   EXPECT_EQ(whole.records.size(), 3000u);
   const std::string board = whole.records[1234].board;
-  const Reading matched = read_all(data, LearnFileReader::kDefaultBufferSize, &board);
+  const Reading matched = read_all(data, LearnedFileReader::kDefaultBufferSize, &board);
   for (std::size_t buffer : {1u, 7u, 55u, 56u, 57u, 64u, 300u, 4099u}) {
     EXPECT_EQ(read_all(data, buffer), whole) << buffer;
     EXPECT_EQ(read_all(data, buffer, &board), matched) << buffer;
   }
   // Groups of position lines end at a buffer's end, inside a line, or at another form.
   for (const std::size_t buffer : {std::size_t{57}, std::size_t{58}, std::size_t{64}, std::size_t{121},
-                                   std::size_t{300}, std::size_t{4099}, LearnFileReader::kDefaultBufferSize})
+                                   std::size_t{300}, std::size_t{4099}, LearnedFileReader::kDefaultBufferSize})
     for (std::size_t group : {1u, 7u, 64u})
       EXPECT_EQ(read_by_positions(data, buffer, group), whole) << buffer << " " << group;
 }
 
-TEST(LearnFileReader, DamagedBytesNeverBreakTheReading) {
+TEST(LearnedFileReader, DamagedBytesNeverBreakTheReading) {
   // Random bytes from the characters the rule gives a meaning to, read through the fast and
   // the field-by-field path alike; each reading must end and agree.
   std::mt19937 random(11);

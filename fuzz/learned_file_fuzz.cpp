@@ -22,10 +22,9 @@
 
 #include "board/board.hpp"
 #include "board/cell_scores.hpp"
-#include "learning/learn_file_reader.hpp"
-#include "learning/learn_files.hpp"
-#include "learning/learned_scores.hpp"
-#include "learning/learned_totals.hpp"
+#include "learning/learned_file.hpp"
+#include "learning/learned_file_names.hpp"
+#include "learning/learned_file_reader.hpp"
 #include "learning/record_sums.hpp"
 #include "support/game_files_of.hpp"
 #include "support/null_platform.hpp"
@@ -56,14 +55,14 @@ class ChunkStore : public NullFileStore {
  public:
   ChunkStore(std::string_view data, std::size_t chunk) : data_(data), chunk_(chunk) {}
   FileKind kind_of(const std::string& name) override {
-    return name == kLearnFileX ? FileKind::regular : FileKind::missing;
+    return name == kLearnedFileX ? FileKind::regular : FileKind::missing;
   }
   std::unique_ptr<ByteReader> open_read(const std::string& name) override {
-    if (name != kLearnFileX) return nullptr;
+    if (name != kLearnedFileX) return nullptr;
     return std::make_unique<ChunkReader>(data_, chunk_);
   }
   OpenedFile open_read_from(const std::string& name, std::uint64_t offset) override {
-    if (name != kLearnFileX) return {};
+    if (name != kLearnedFileX) return {};
     const std::size_t start = static_cast<std::size_t>(std::min<std::uint64_t>(offset, data_.size()));
     return {std::make_unique<ChunkReader>(data_.substr(start), chunk_), {0, 1, data_.size()}};
   }
@@ -117,9 +116,9 @@ Record record_of(const PositionRecord& p) {
 Reading read(std::string_view data, std::size_t chunk, std::size_t buffer, const std::string* matching,
              bool positions = false) {
   ChunkReader source(data, chunk);
-  LearnFileReader reader(source, buffer == 0 ? data.size() + 1 : buffer);
+  LearnedFileReader reader(source, buffer == 0 ? data.size() + 1 : buffer);
   Reading out;
-  LearnRecordView r;
+  LearnedRecordView r;
   std::array<PositionRecord, 3> group;
   for (;;) {
     if (positions)
@@ -214,9 +213,9 @@ constexpr Feed kFeeds[] = {
     {SIZE_MAX, 0},
     {1, 0},
     {1, 1},
-    {7, LearnFileReader::kLongestWholeLine - 1},
-    {3, LearnFileReader::kLongestWholeLine},
-    {SIZE_MAX, LearnFileReader::kLongestWholeLine + 7},
+    {7, LearnedFileReader::kLongestWholeLine - 1},
+    {3, LearnedFileReader::kLongestWholeLine},
+    {SIZE_MAX, LearnedFileReader::kLongestWholeLine + 7},
 };
 
 }  // namespace
@@ -235,7 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The board looked for: the first record's when it is whole (a text of kKeptText bytes or
   // more may have been cut), else an early position of the game.
   std::string board = "##################XO######################";
-  if (!reference.records.empty() && reference.records.front().board.size() < LearnFileReader::kKeptText)
+  if (!reference.records.empty() && reference.records.front().board.size() < LearnedFileReader::kKeptText)
     board = reference.records.front().board;
   Reading expected{{}, reference.ended_early};
   for (const Record& record : reference.records)

@@ -1,4 +1,4 @@
-#include "learning/learn_file_reader.hpp"
+#include "learning/learned_file_reader.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "learning/board_marks.hpp"
-#include "learning/learn_number.hpp"
+#include "learning/learned_number.hpp"
 
 namespace zantrix {
 namespace {
@@ -90,7 +90,7 @@ int small_number(const char* p, std::size_t& i) {
   return n;
 }
 
-void take_whole_line(const char* p, LearnRecordView& record) {
+void take_whole_line(const char* p, LearnedRecordView& record) {
   record.board = {p + kBoardStart, kBoardSize};
   record.cell = {p + kCellStart, 2};
   std::size_t i = kScoreStart;
@@ -149,18 +149,18 @@ std::size_t position_line(const char* p, std::size_t available, PositionRecord& 
 
 }  // namespace
 
-LearnFileReader::LearnFileReader(ByteReader& source, std::size_t buffer_size)
+LearnedFileReader::LearnedFileReader(ByteReader& source, std::size_t buffer_size)
     : source_(source),
       buffer_size_(std::max<std::size_t>(buffer_size, 1)),
       buffer_(std::make_unique_for_overwrite<char[]>(buffer_size_)) {}
 
-bool LearnFileReader::next(LearnRecordView& record) { return read_next<false>(record, {}); }
+bool LearnedFileReader::next(LearnedRecordView& record) { return read_next<false>(record, {}); }
 
-bool LearnFileReader::next_matching(LearnRecordView& record, std::string_view board) {
+bool LearnedFileReader::next_matching(LearnedRecordView& record, std::string_view board) {
   return read_next<true>(record, board);
 }
 
-std::size_t LearnFileReader::next_position_lines(PositionRecord* records, std::size_t most) {
+std::size_t LearnedFileReader::next_position_lines(PositionRecord* records, std::size_t most) {
   if (end_ - position_ < kLongestWholeLine && !source_done_) refill();
   const char* const buffer = buffer_.get();
   std::size_t position = position_;
@@ -180,7 +180,7 @@ std::size_t LearnFileReader::next_position_lines(PositionRecord* records, std::s
 }
 
 template <bool kMatching>
-bool LearnFileReader::read_next(LearnRecordView& record, std::string_view board) {
+bool LearnedFileReader::read_next(LearnedRecordView& record, std::string_view board) {
   // A board with a quote, or of another length, equals no board of a whole line.
   const bool board_fits_whole_lines = board.size() == kBoardSize && board.find('"') == std::string_view::npos;
   for (;;) {
@@ -214,7 +214,7 @@ bool LearnFileReader::read_next(LearnRecordView& record, std::string_view board)
   }
 }
 
-void LearnFileReader::refill() {
+void LearnedFileReader::refill() {
   if (source_done_) return;
   if (position_ > 0) {
     std::memmove(buffer_.get(), buffer_.get() + position_, end_ - position_);
@@ -239,7 +239,7 @@ void LearnFileReader::refill() {
   }
 }
 
-int LearnFileReader::peek() {
+int LearnedFileReader::peek() {
   if (position_ == end_) {
     refill();
     if (position_ == end_) {
@@ -250,7 +250,7 @@ int LearnFileReader::peek() {
   return static_cast<unsigned char>(buffer_[position_]);
 }
 
-bool LearnFileReader::read_record_by_fields(LearnRecordView& record) {
+bool LearnedFileReader::read_record_by_fields(LearnedRecordView& record) {
   double score = 0.0;
   double count = 0.0;
   if (!read_text_field(board_) || !read_text_field(cell_) || !read_number_field(score) || !read_number_field(count))
@@ -259,7 +259,7 @@ bool LearnFileReader::read_record_by_fields(LearnRecordView& record) {
   return true;
 }
 
-void LearnFileReader::skip_separator() {
+void LearnedFileReader::skip_separator() {
   const int c = peek();
   if (c == ',') {
     ++position_;
@@ -270,7 +270,7 @@ void LearnFileReader::skip_separator() {
   }
 }
 
-bool LearnFileReader::read_text_field(TextField& field) {
+bool LearnedFileReader::read_text_field(TextField& field) {
   if (peek() < 0) return false;
   field.size = 0;
   const auto keep = [&field](int c) {
@@ -303,7 +303,7 @@ bool LearnFileReader::read_text_field(TextField& field) {
   return true;
 }
 
-bool LearnFileReader::read_number_field(double& value) {
+bool LearnedFileReader::read_number_field(double& value) {
   if (peek() < 0) return false;
   int c;
   while ((c = peek()) == ' ') ++position_;

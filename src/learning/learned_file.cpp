@@ -1,0 +1,33 @@
+#include "learning/learned_file.hpp"
+
+#include "learning/learned_file_names.hpp"
+
+namespace zantrix {
+
+bool refresh_learned_index(const LearnedFile& learned, CheckPace pace) {
+  const std::string name = learned_file_of(learned.side);
+  FileStore& store = learned.files.store();
+  const FileKind kind = store.kind_of(name);
+  if (kind == FileKind::regular && learned.index.refresh(store, name, pace)) return true;
+  learned.index.clear();
+  // A missing file and a folder, pipe or device under the name read as a file without
+  // records and are no problem; only a file that is there but unreadable, and a link, are.
+  if (kind == FileKind::regular || kind == FileKind::link) report_unusable_learned_file(learned.files, name, kind);
+  return false;
+}
+
+void report_unusable_learned_file(GameFiles files, const std::string& name, FileKind kind) {
+  files.report(kind == FileKind::link ? link_problem(name)
+                                      : "Cannot read " + name + "; the game goes on as if it held no records.");
+}
+
+void add_learned_scores(const LearnedFile& learned, const Board& board, CellScores& scores) {
+  if (refresh_learned_index(learned, CheckPace::paced))
+    learned.index.add_scores(learned.files.store(), board.text().view(), scores);
+}
+
+std::int64_t learned_total(const LearnedFile& learned) {
+  return refresh_learned_index(learned, CheckPace::complete) ? learned.index.count_total() : 0;
+}
+
+}  // namespace zantrix
