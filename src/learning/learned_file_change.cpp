@@ -27,22 +27,22 @@ bool passed(std::int64_t now, std::int64_t then, std::int64_t interval) { return
 
 ReadingPlan plan_reading(const KnownFile& known, const FileStatus& now, CheckPace pace) {
   const FileStatus& was = known.status;
-  if (!same_file(was, now) || now.identity.size < was.identity.size) return {Reading::from_start, false};
+  if (!same_file(was, now) || now.identity.size < was.identity.size) return {FileReading::from_start, false};
   const bool complete = pace == CheckPace::complete;
   const bool grown = now.identity.size > was.identity.size;
   const bool verify =
       (grown || known.growth_unverified) && (complete || passed(now.taken, known.verified, kVerifyInterval));
-  if (grown) return {Reading::read_on, verify};
-  if (!same_stamps(was, now)) return {Reading::from_start, false};
-  if (verify) return {Reading::read_on, true};
+  if (grown) return {FileReading::read_on, verify};
+  if (!same_stamps(was, now)) return {FileReading::from_start, false};
+  if (verify) return {FileReading::read_on, true};
   if (settled(was)) return {};
-  if (complete || passed(now.taken, known.tail_checked, was.granularity)) return {Reading::read_on, false};
+  if (complete || passed(now.taken, known.tail_checked, was.granularity)) return {FileReading::read_on, false};
   return {};
 }
 
 KnownFile known_after_reading(const std::optional<KnownFile>& known, const FileStatus& now, ReadingPlan done) {
-  if (!known || done.reading == Reading::from_start) return {now, now.taken, now.taken, false};
-  if (done.reading == Reading::none) return *known;
+  if (!known || done.reading == FileReading::from_start) return {now, now.taken, now.taken, false};
+  if (done.reading == FileReading::none) return *known;
   if (done.verify) return {now, now.taken, now.taken, false};
   return {now, now.taken, known->verified, known->growth_unverified || now.identity.size > known->status.identity.size};
 }

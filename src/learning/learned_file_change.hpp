@@ -40,14 +40,14 @@ enum class CheckPace {
   complete,  // before the totals are told: every check due is made now
 };
 
-enum class Reading {
+enum class FileReading {
   none,        // the index stands for the file as it is
   read_on,     // from where the index stopped, comparing the last bytes before that
   from_start,  // another file, a shorter one, or bytes rewritten in place
 };
 
 struct ReadingPlan {
-  Reading reading = Reading::none;
+  FileReading reading = FileReading::none;
   bool verify = false;  // a reading on that also compares every byte read before
   friend bool operator==(const ReadingPlan&, const ReadingPlan&) = default;
 };

@@ -153,14 +153,14 @@ bool LearnedIndex::refresh(FileStore& files, const std::string& name, CheckPace 
   try {
     const std::optional<FileStatus> status = files.status(name_);
     // Without a status every refresh reads on, comparing the last bytes.
-    ReadingPlan plan{Reading::read_on, false};
+    ReadingPlan plan{FileReading::read_on, false};
     if (opened_ && status && known_) plan = plan_reading(*known_, *status, pace);
-    if (plan.reading == Reading::none) return true;
-    if (plan.reading == Reading::from_start) clear();
+    if (plan.reading == FileReading::none) return true;
+    if (plan.reading == FileReading::from_start) clear();
     ReadOn outcome = read_on(files, plan.verify);
     if (outcome == ReadOn::changed) {
       clear();
-      plan = {Reading::from_start, false};
+      plan = {FileReading::from_start, false};
       outcome = read_on(files, false);
     }
     if (outcome == ReadOn::done)

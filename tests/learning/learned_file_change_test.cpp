@@ -18,10 +18,10 @@ FileStatus status(std::uint64_t size, std::int64_t modified, std::int64_t change
   return {{1, inode, size}, modified, changed, taken, granularity};
 }
 
-constexpr ReadingPlan kNothing{Reading::none, false};
-constexpr ReadingPlan kReadOn{Reading::read_on, false};
-constexpr ReadingPlan kVerify{Reading::read_on, true};
-constexpr ReadingPlan kFromStart{Reading::from_start, false};
+constexpr ReadingPlan kNothing{FileReading::none, false};
+constexpr ReadingPlan kReadOn{FileReading::read_on, false};
+constexpr ReadingPlan kVerify{FileReading::read_on, true};
+constexpr ReadingPlan kFromStart{FileReading::from_start, false};
 
 // A file read at 100 s, last written at 90 s: long settled, and every byte checked then.
 const KnownFile kSettled{status(1000, 90 * kSecond, 90 * kSecond, 100 * kSecond), 100 * kSecond, 100 * kSecond, false};
