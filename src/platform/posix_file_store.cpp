@@ -44,6 +44,11 @@ std::optional<struct stat> regular_file_status(int fd) {
   return info;
 }
 
+FileIdentity identity_of(const struct stat& info) {
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+          static_cast<std::uint64_t>(info.st_size)};
+}
+
 // Opens the regular file at `path` (see open_file), or returns -1 and leaves nothing open.
 int open_regular(const std::string& path, int flags, bool create, FileIdentity* identity = nullptr) {
   const int fd = open_file(path, flags, create);
@@ -53,26 +58,21 @@ int open_regular(const std::string& path, int flags, bool create, FileIdentity* 
     ::close(fd);
     return -1;
   }
-  if (identity)
-    *identity = {static_cast<std::uint64_t>(info->st_dev), static_cast<std::uint64_t>(info->st_ino),
-                 static_cast<std::uint64_t>(info->st_size)};
+  if (identity) *identity = identity_of(*info);
   return fd;
 }
 
-std::int64_t now_nanoseconds() {
+std::int64_t nanoseconds(const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
+
+std::int64_t now_nanoseconds(clockid_t clock = CLOCK_REALTIME) {
   timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+  ::clock_gettime(clock, &now);
+  return nanoseconds(now);
 }
 
 // A regular file's status as the system told it at `taken`.
 FileStatus status_of(const struct stat& info, std::int64_t taken) {
-  const auto nanoseconds = [](const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
-  return FileStatus{{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-                     static_cast<std::uint64_t>(info.st_size)},
-                    nanoseconds(info.st_mtim),
-                    nanoseconds(info.st_ctim),
-                    taken,
+  return FileStatus{identity_of(info), nanoseconds(info.st_mtim), nanoseconds(info.st_ctim), taken,
                     stamp_granularity(info.st_mtim.tv_nsec, info.st_ctim.tv_nsec)};
 }
 
@@ -86,17 +86,12 @@ FileStatus status_of(const struct stat& info, std::int64_t taken) {
 bool lock_for_writing(int fd) {
   constexpr std::int64_t kGiveUpAfter = 5'000'000'000;
   constexpr long kLongestPause = 1'000'000;
-  const auto monotonic_now = [] {
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
-  };
   std::int64_t give_up = 0;
   for (long pause = 10'000;;) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK) return true;
-    const std::int64_t now = monotonic_now();
+    const std::int64_t now = now_nanoseconds(CLOCK_MONOTONIC);
     if (give_up == 0) give_up = now + kGiveUpAfter;
     if (now >= give_up) return false;
     const timespec wait{0, pause};
