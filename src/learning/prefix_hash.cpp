@@ -5,6 +5,17 @@
 
 #include "platform/system_random.hpp"
 
+// On x86 the library picks, at the first call, the widest vector instructions the processor
+// has (AVX2, AVX-512); its plain functions use SSE2 or none. A first reading of a large file
+// hashes hundreds of megabytes, and the wide ones take a fraction of the time.
+#if defined(__x86_64__) || defined(__i386__)
+#define XXH_DISPATCH_DISABLE_REPLACE
+#include <xxh_x86dispatch.h>
+#define ZANTRIX_XXH3_UPDATE XXH3_128bits_update_dispatch
+#else
+#define ZANTRIX_XXH3_UPDATE XXH3_128bits_update
+#endif
+
 namespace zantrix {
 namespace {
 
@@ -33,7 +44,7 @@ PrefixHash::PrefixHash() {
 }
 
 void PrefixHash::add(const char* bytes, std::size_t size) {
-  XXH3_128bits_update(&state_, bytes, size);
+  ZANTRIX_XXH3_UPDATE(&state_, bytes, size);
   size_ += size;
 }
 
