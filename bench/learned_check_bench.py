@@ -16,7 +16,9 @@ goes to a file there. Three measures:
 
 With --vs OLD, the two programs run in turn, the order swapped at every repetition so
 neither always runs on a warmer machine; every figure is printed as min, median and max,
-and NEW/OLD as the ratio of the medians. The machine may be shared: read the medians.
+and NEW/OLD as the ratio of the medians. --vs may be given more than once, to set several
+older builds side by side in the same run (old1, old2, ...): each is then set against
+the first. The machine may be shared: read the medians.
 """
 
 import argparse
@@ -181,8 +183,8 @@ def report(title, rows, results, labels):
     """rows: (key, heading, format); results: per program label, a list of figure dicts."""
     print(title)
     header = f"  {'':18}" + "".join(f" | {label + ' min':>10} {'median':>9} {'max':>9}" for label in labels)
-    if len(labels) == 2:
-        header += f" | {labels[1] + '/' + labels[0]:>9}"
+    for label in labels[1:]:
+        header += f" | {label + '/' + labels[0]:>9}"
     print(header)
     for key, heading, form in rows:
         line = f"  {heading:18}"
@@ -192,8 +194,8 @@ def report(title, rows, results, labels):
             low, middle, high = spread(values)
             medians.append(middle)
             line += f" | {low:>10{form}} {middle:>9{form}} {high:>9{form}}"
-        if len(labels) == 2:
-            line += f" | {medians[1] / medians[0]:>9.3f}" if medians[0] else f" | {'-':>9}"
+        for median in medians[1:]:
+            line += f" | {median / medians[0]:>9.3f}" if medians[0] else f" | {'-':>9}"
         print(line)
     print(flush=True)
 
@@ -213,7 +215,8 @@ def parse_options():
         description="Times the learned files' change check through whole series of the built program: "
         "bytes read and CPU from empty and from large learned files, and two series sharing a folder.")
     parser.add_argument("new", help="the zantrix executable to measure")
-    parser.add_argument("--vs", metavar="OLD", help="a second executable, the one NEW is compared with")
+    parser.add_argument("--vs", metavar="OLD", action="append", default=[],
+                        help="an older executable that NEW is compared with; more than once for several")
     parser.add_argument("--only", default=",".join(MEASURES),
                         help="the measures to take, comma-separated, of: %(default)s")
     parser.add_argument("--repetitions", type=int, default=5, help="runs of each program for series and big (5)")
@@ -231,7 +234,7 @@ def parse_options():
     for name in options.only:
         if name not in MEASURES:
             parser.error(f"unknown measure {name!r}; the measures are {', '.join(MEASURES)}")
-    for program in filter(None, (options.new, options.vs)):
+    for program in [options.new, *options.vs]:
         if not os.access(program, os.X_OK):
             parser.error(f"{program} is not an executable")
     for count in ("repetitions", "shared_repetitions", "series_games", "big_games", "big_mb", "big_seed_games",
@@ -243,9 +246,9 @@ def parse_options():
 
 def main():
     options = parse_options()
-    programs = [("new", os.path.abspath(options.new))]
-    if options.vs:
-        programs.insert(0, ("old", os.path.abspath(options.vs)))
+    olds = options.vs
+    programs = [("old" if len(olds) == 1 else f"old{n + 1}", os.path.abspath(old)) for n, old in enumerate(olds)]
+    programs.append(("new", os.path.abspath(options.new)))
     labels = [label for label, _ in programs]
     for label, program in programs:
         print(f"{label}: {program}")

@@ -134,6 +134,18 @@ class AppendedBytes : public ByteReader {
   std::string_view bytes_;
 };
 
+// The total after the counts of `lines`, as add_count_to_total takes them one by one. Each
+// count is below 256: while the total stays within 2^52 each step adds exactly, so their
+// sum added at once gives the same, at a fraction of the cost of a first reading's lines.
+std::int64_t add_line_counts(std::int64_t total, const PositionRecord* lines, std::size_t size) {
+  constexpr std::int64_t kExact = std::int64_t{1} << 52;
+  std::int64_t counts = 0;
+  for (std::size_t i = 0; i < size; ++i) counts += lines[i].count;
+  if (total > -kExact && total < kExact - counts) return total + counts;
+  for (std::size_t i = 0; i < size; ++i) total = add_count_to_total(total, lines[i].count);
+  return total;
+}
+
 // Records beyond the first refresh are few: a smaller buffer than the full read's.
 constexpr std::size_t kReadOnBuffer = 64 * 1024;
 // A reading at least this long reads in larger pieces: fewer calls, and fewer copies of the
@@ -243,7 +255,7 @@ void LearnedIndex::read_records(ByteReader& source, std::uint64_t expected_end) 
     // The lines the game writes, nearly all of a file, are taken by the group. Such a line
     // is never tentative.
     if (const std::size_t taken = reader.next_position_lines(lines.data(), lines.size())) {
-      for (std::size_t i = 0; i < taken; ++i) total_ = add_count_to_total(total_, lines[i].count);
+      total_ = add_line_counts(total_, lines.data(), taken);
       table_.add_positions(lines.data(), taken);
       resume_ = base + reader.offset();
       continue;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "learning/lane_hash_collision.hpp"
 #include "learning/learned_file_names.hpp"
 #include "learning/learned_file_reader.hpp"
 #include "learning/learned_record.hpp"
@@ -87,6 +89,19 @@ void edit_count(std::string& bytes, std::size_t from_end) {
   std::size_t at = bytes.rfind(",1\r\n", bytes.size() - from_end);
   ASSERT_NE(at, std::string::npos);
   bytes[at + 1] = '2';
+}
+
+// edit_count, then 8 bytes one step on computed so that a plain running hash of the file
+// (see lane_hash_collision.hpp) keeps its value: only a check keyed anew tells.
+void edit_count_undone_for_a_lane_hash(std::string& bytes, std::size_t from_end) {
+  const std::string original = bytes;
+  edit_count(bytes, from_end);
+  const auto at =
+      static_cast<std::size_t>(std::mismatch(bytes.begin(), bytes.end(), original.begin()).first - bytes.begin());
+  ASSERT_LT(at, bytes.size());
+  learn_test::bring_lane_back(original, bytes, at);
+  ASSERT_EQ(learn_test::LaneHash::lanes_of(bytes, bytes.size()),
+            learn_test::LaneHash::lanes_of(original, original.size()));
 }
 
 TEST(LearnedIndex, AMissingFileHasNoRecordsUntilItAppears) {
@@ -240,24 +255,33 @@ TEST_F(LearnedIndexOnCoarseStamps, AnEditWithinATickIsSeenATickOnWhenItLiesAmong
 // such comparison, and always for the totals.
 TEST_F(LearnedIndexOnCoarseStamps, AFarEditWithAnotherWritersGrowthIsSeenWithinHalfASecond) {
   const std::string extra = line(kBoard, "D1", 5);
-  for (const bool for_the_totals : {true, false}) {
-    SCOPED_TRACE(for_the_totals ? "for the totals" : "half a second on");
-    index.clear();
-    store.replace(kName, games(3000));
-    expect_agrees(index, files, "first reading");
-    later(2 * kTick);
-    edit([](std::string& bytes) { edit_count(bytes, 100 * 1024); });
-    ASSERT_TRUE(store.append(kName, extra));
-    files.bytes_read = 0;
-    Scores expected = ones();
-    expected[*Cell::parse("D1")] += 5;
-    EXPECT_EQ(indexed(index, files, kBoard), expected) << "the growth, at once";
-    EXPECT_LE(files.bytes_read, LearnedIndex::kCheckedBytes + extra.size()) << "only the last bytes";
-    if (for_the_totals) {
-      expect_agrees(index, files, "the totals", CheckPace::complete);
-    } else {
-      later(500'000'000);  // half a second
-      expect_agrees(index, files, "half a second on");
+  const struct {
+    const char* what;
+    void (*change)(std::string&, std::size_t);
+  } edits[]{
+      {"a count changed", edit_count},
+      {"a count changed, with bytes that undo it for a plain running hash", edit_count_undone_for_a_lane_hash},
+  };
+  for (const auto& e : edits) {
+    for (const bool for_the_totals : {true, false}) {
+      SCOPED_TRACE(std::string(e.what) + (for_the_totals ? ", for the totals" : ", half a second on"));
+      index.clear();
+      store.replace(kName, games(3000));
+      expect_agrees(index, files, "first reading");
+      later(2 * kTick);
+      edit([&e](std::string& bytes) { e.change(bytes, 100 * 1024); });
+      ASSERT_TRUE(store.append(kName, extra));
+      files.bytes_read = 0;
+      Scores expected = ones();
+      expected[*Cell::parse("D1")] += 5;
+      EXPECT_EQ(indexed(index, files, kBoard), expected) << "the growth, at once";
+      EXPECT_LE(files.bytes_read, LearnedIndex::kCheckedBytes + extra.size()) << "only the last bytes";
+      if (for_the_totals) {
+        expect_agrees(index, files, "the totals", CheckPace::complete);
+      } else {
+        later(500'000'000);  // half a second
+        expect_agrees(index, files, "half a second on");
+      }
     }
   }
 }
@@ -341,10 +365,11 @@ TEST_F(LearnedIndexOnDisk, SeesAnotherFileUnderTheNameThoughItsEndIsTheSame) {
 // Edits by a person's tools, on real stamps: each is seen at the next refresh that makes
 // the checks due, half a second on or for the totals, as a whole reading sees it.
 TEST_F(LearnedIndexOnDisk, SeesEveryEditOnRealStampsByTheTotalsOrHalfASecondOn) {
-  const auto edit_in_place = [this](std::size_t from_end, const std::string& then_add) {
-    return [this, from_end, then_add] {
+  const auto edit_in_place = [this](std::size_t from_end, const std::string& then_add,
+                                    void (*change)(std::string&, std::size_t) = edit_count) {
+    return [this, from_end, then_add, change] {
       std::string bytes = folder.read(kName);
-      edit_count(bytes, from_end);
+      change(bytes, from_end);
       const int fd = ::open(path().c_str(), O_WRONLY);
       ASSERT_GE(fd, 0);
       ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
@@ -359,6 +384,8 @@ TEST_F(LearnedIndexOnDisk, SeesEveryEditOnRealStampsByTheTotalsOrHalfASecondOn) 
     std::function<void()> change;
   } cases[]{
       {"an edit far back, then another writer's append", edit_in_place(100 * 1024, line(kBoard, "D1", 5))},
+      {"an edit far back undone for a plain running hash, then another writer's append",
+       edit_in_place(100 * 1024, line(kBoard, "D1", 5), edit_count_undone_for_a_lane_hash)},
       {"an edit near the end, the same length", edit_in_place(2 * 1024, "")},
       {"an edit far back, the same length", edit_in_place(100 * 1024, "")},
       {"a save in place that empties the file and adds a line",

@@ -59,6 +59,9 @@ TEST(LearnedTotals, CountsAreRoundedAtEveryRecord) {
       {records({"1", "1e400", "1"}), 1},            // a count out of range ends the reading
       {records({"9e18", "9e18"}), std::numeric_limits<std::int64_t>::max()},
       {records({"-9e18", "-9e18"}), std::numeric_limits<std::int64_t>::min()},
+      // Past 2^53 a double has no odd numbers: the lines the game writes, counted a group at
+      // a time, still lose the steps that one at a time lose.
+      {records({"9007199254740990", "1", "1", "1", "1"}), 9007199254740992},
       // The sum is taken in double precision: near the ends a step of 1 is lost.
       {records({"1e308", "-1"}), std::numeric_limits<std::int64_t>::max()},
   };

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
+
+#include "learning/lane_hash_collision.hpp"
 
 namespace zantrix {
 namespace {
@@ -38,6 +41,22 @@ TEST(PrefixHash, IsTheSameWhateverThePiecesTheBytesComeIn) {
   }
 }
 
+// The index takes the hash at the end of the last reading and goes on adding the bytes past
+// it: taking it must give the hash of the bytes so far and leave the rest as it would be.
+// Long enough for several of XXH3's blocks of 1024 bytes and its internal buffer.
+TEST(PrefixHash, TakenAtAnyPointItIsTheHashOfTheBytesSoFar) {
+  const std::string bytes = random_bytes(5000, 5);
+  std::mt19937 random(6);
+  PrefixHash hash;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t piece = std::min<std::size_t>(random() % 700, bytes.size() - at);
+    hash.add(bytes.data() + at, piece);
+    at += piece;
+    ASSERT_EQ(hash, hash_of(bytes.substr(0, at))) << at;
+  }
+  EXPECT_EQ(hash, hash_of(bytes));
+}
+
 // An edit in place changes one or a few bytes: any one of them, anywhere, tells.
 TEST(PrefixHash, TellsEveryByteChangedAndEveryLength) {
   const std::string bytes = random_bytes(100, 3);
@@ -52,6 +71,25 @@ TEST(PrefixHash, TellsEveryByteChangedAndEveryLength) {
   EXPECT_FALSE(hash_of(bytes.substr(0, 99)) == original);
   EXPECT_FALSE(hash_of(bytes + '\0') == original);
   EXPECT_FALSE(hash_of(std::string(64, '\0')) == hash_of(std::string(65, '\0')));
+}
+
+// Bytes computed from the file can undo an edit for a hash whose steps can be undone: an
+// edit, then 8 bytes one step on that bring its lane back. The check's hash is keyed anew
+// for each run, so such bytes cannot be computed for it.
+TEST(PrefixHash, TellsAnEditFromOneUndoneForAPlainRunningHash) {
+  const std::string bytes = random_bytes(4096, 4);
+  const PrefixHash original = hash_of(bytes);
+  // One edit in each lane, at the start, in the middle of a step, and near the end.
+  for (const std::size_t at : {0u, 9u, 18u, 31u, 1000u, 2048u + 27u, 4096u - 70u}) {
+    std::string edited = bytes;
+    edited[at] = static_cast<char>(edited[at] ^ 1);
+    const std::size_t fixed = learn_test::bring_lane_back(bytes, edited, at);
+    ASSERT_EQ(fixed - at / 32 * 32, 32 + at % 32 / 8 * 8) << at;
+    ASSERT_EQ(learn_test::LaneHash::lanes_of(edited, edited.size()),
+              learn_test::LaneHash::lanes_of(bytes, bytes.size()))
+        << at << ": the plain running hash is fooled";
+    EXPECT_FALSE(hash_of(edited) == original) << at;
+  }
 }
 
 }  // namespace
