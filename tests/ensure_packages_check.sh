@@ -77,10 +77,18 @@ run_case() {
   fi
 }
 
+# The missing packages are named on one line; the command to run as root aside.
+expect_named_once() {
+  local lines
+  lines=$(grep -F "g++ libncurses-dev" "$work/output" | grep -cvF "apt-get install") || true
+  [ "$lines" -eq 1 ] || fail "the missing packages are named on $lines lines, not 1"
+}
+
 expect_noninteractive_installs() {
   grep -qxF "apt-get update -qq (DEBIAN_FRONTEND=noninteractive)" "$calls" || fail "no noninteractive apt-get update"
   grep -qxF "apt-get install -y -qq g++ libncurses-dev (DEBIAN_FRONTEND=noninteractive)" "$calls" ||
     fail "no noninteractive apt-get install of the missing packages"
+  expect_named_once
 }
 
 expect_command_for_root() {
@@ -90,6 +98,7 @@ expect_command_for_root() {
   grep -q "missing packages: g++ libncurses-dev" "$work/output" || fail "the missing packages are not named"
   ! grep -qi installing "$work/output" || fail "says it is installing"
   ! grep -q '^apt-get' "$calls" || fail "ran apt-get"
+  expect_named_once
 }
 
 run_case "nothing missing" 1000 none pipe
@@ -118,6 +127,10 @@ expect_command_for_root
 run_case "sudo refuses" 1000 refuse pipe g++ libncurses-dev
 expect_command_for_root
 grep -q '^sudo -n' "$calls" || fail "did not ask sudo without a password"
+
+run_case "sudo refuses a person at the terminal" 1000 refuse terminal g++ libncurses-dev
+expect_command_for_root
+! grep -q '^sudo -n' "$calls" || fail "sudo may not ask the person for a password"
 
 rm -rf "$work"
 echo "ensure-packages installs through sudo or names the command to run as root"

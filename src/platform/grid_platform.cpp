@@ -64,6 +64,11 @@ std::string GridPlatform::finish_entry(const LineEditor& editor) {
     screen.end_line();
     transcript_out("\n");
     screen_changed();
+  } else if (terminal_echoes_entries()) {
+    // Written again, the entry would show twice.
+    screen.print(editor.entry());
+    screen.end_line();
+    screen_changed();
   } else {
     screen_print(editor.entry(), true);
   }

@@ -36,6 +36,10 @@ class GridPlatform : public Platform {
   // True: every key is echoed into the grid as it is taken (a terminal). False: the entry
   // is printed when Enter ends it, as one piece of the transcript.
   virtual bool echo_each_key() const { return false; }
+  // True: the terminal showed the entry as it was typed and the line end after it (a
+  // terminal in line mode behind the plain form), so the grid takes the entry and the
+  // transcript gets nothing of it. Asked only when echo_each_key is false.
+  virtual bool terminal_echoes_entries() const { return false; }
 
   // Line ends down to the bottom row, then "Press any key to continue" at its start.
   void show_end_prompt();

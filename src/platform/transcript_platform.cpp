@@ -1,5 +1,6 @@
 #include "platform/transcript_platform.hpp"
 
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,11 +11,16 @@ namespace zantrix {
 
 TranscriptPlatform::TranscriptPlatform(int input_fd, int output_fd, int error_fd, StopSignals* signals,
                                        std::string folder)
-    : SystemPlatform(signals, std::move(folder)), input_fd_(input_fd), output_fd_(output_fd), error_fd_(error_fd) {
+    : SystemPlatform(signals, std::move(folder)),
+      input_fd_(input_fd),
+      output_fd_(output_fd),
+      error_fd_(error_fd),
+      at_terminal_(isatty(input_fd) == 1 && isatty(output_fd) == 1) {
   gathered_.reserve(kGatheredScreen);
 }
 
 TranscriptPlatform::~TranscriptPlatform() {
+  single_key_.reset();
   flush_screen();
   close_problem_account();
 }
@@ -96,11 +102,32 @@ std::optional<Key> TranscriptPlatform::next_key() {
   }
 }
 
+bool TranscriptPlatform::terminal_echoes_entries() const {
+  // Asked at every entry: a terminal whose echo was turned off gets the entry written.
+  termios modes{};
+  return at_terminal_ && tcgetattr(input_fd_, &modes) == 0 && (modes.c_lflag & ECHO) != 0;
+}
+
+void TranscriptPlatform::leave_screen() {
+  flush_screen();
+  if (single_key_) single_key_->give_back();
+}
+
+void TranscriptPlatform::return_to_screen() {
+  if (single_key_) single_key_->take_again();
+}
+
 void TranscriptPlatform::program_end() {
   show_end_prompt();
+  // The prompt is out before the terminal's modes change, so no wait to write it can hold
+  // the terminal in them.
+  flush_screen();
+  if (at_terminal_) single_key_.emplace(input_fd_);
   // A key, not a byte: the line feed of the Enter that answered the last question is no key.
+  const bool key_pressed = next_key().has_value();
+  single_key_.reset();
   // Without one the program was stopped before its end, and says so.
-  if (!next_key()) program_halt();
+  if (!key_pressed) program_halt();
   throw ProgramExit{kExitChosenEnd};
 }
 

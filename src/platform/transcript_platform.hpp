@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/single_key_input.hpp"
 #include "platform/system_platform.hpp"
 
 namespace zantrix {
@@ -18,10 +19,15 @@ namespace zantrix {
 // more than the game itself through a pipe. What was printed goes out whole before every
 // key is read, before every pause, when a close request is seen and at the end, so a
 // reader sees the same bytes in the same order at every point where the game waits.
+// At a terminal (input and output both one, whose type cannot carry the screen) the
+// terminal shows each entry as it is typed, so the transcript leaves it out while the
+// terminal echoes, and "Press any key" takes one key without an Enter. Through pipes and
+// files every byte stays as described above.
 class TranscriptPlatform : public SystemPlatform {
  public:
   TranscriptPlatform(int input_fd, int output_fd, int error_fd, StopSignals* signals, std::string folder = ".");
-  // Writes what is still gathered, then the series' last problem lines.
+  // Gives the terminal its modes back, writes what is still gathered, then the series'
+  // last problem lines.
   ~TranscriptPlatform() override;
   TranscriptPlatform(const TranscriptPlatform&) = delete;
   TranscriptPlatform& operator=(const TranscriptPlatform&) = delete;
@@ -35,6 +41,10 @@ class TranscriptPlatform : public SystemPlatform {
   std::optional<Key> next_key() override;
   // Written to the error output at once, after the screen printed before it.
   void tell_problem(std::string_view message) override;
+  bool terminal_echoes_entries() const override;
+  // The terminal's own modes while the program is suspended.
+  void leave_screen() override;
+  void return_to_screen() override;
 
  private:
   // The next input byte, waiting for it; nothing once the input is over or on a stop.
@@ -46,6 +56,9 @@ class TranscriptPlatform : public SystemPlatform {
   int input_fd_;
   int output_fd_;
   int error_fd_;
+  bool at_terminal_;
+  // Held while "Press any key" waits at a terminal.
+  std::optional<SingleKeyInput> single_key_;
   std::array<char, 4096> input_{};
   std::size_t input_position_ = 0;
   std::size_t input_filled_ = 0;

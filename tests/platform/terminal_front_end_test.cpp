@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -80,6 +81,67 @@ TEST(TerminalFrontEnd, ATerminalThatCannotCarryTheScreenGetsThePlainFormAndOneLi
     EXPECT_NE(line.find("the plain form"), std::string::npos) << line;
     EXPECT_LT(said, bytes.find('\f')) << "said before the game's screen";
     EXPECT_EQ(bytes.find('\x1b'), std::string::npos) << bytes;
+  }
+}
+
+// The plain form at a terminal: the terminal in its line mode shows each answer as it is
+// typed, and the line end, so the program writes nothing of it. An answer the question
+// refuses shows just as it was typed, and the question comes again.
+TEST(PlainFormAtATerminal, ShowsEachAnswerOnce) {
+  struct Case {
+    std::string typed;
+    std::string next_question;
+    std::string shown;
+  };
+  const Case cases[]{
+      {"3\r", kSpeedQuestion, "3\r\n"},
+      {"abc\r", kGamesQuestion, "abc\r\n"},
+      {"\r", kGamesQuestion, "\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TerminalSession session({.terminal_type = "dumb"});
+    ASSERT_TRUE(session.wait_for(kStartQuestion));
+    session.type("\r");
+    const std::optional<std::size_t> asked = session.wait_for(kGamesQuestion + " ");
+    ASSERT_TRUE(asked);
+    const std::size_t answered_at = *asked + kGamesQuestion.size() + 1;
+    session.type(c.typed);
+    ASSERT_TRUE(session.wait_for(c.next_question, answered_at)) << session.bytes();
+    // Up to the next cleared screen.
+    const std::string& bytes = session.bytes();
+    EXPECT_EQ(bytes.substr(answered_at, bytes.find('\f', answered_at) - answered_at), c.shown);
+  }
+}
+
+// "Press any key" in the plain form at a terminal takes one key, without an Enter and
+// without showing it; the terminal has its line mode and echo back at the end, and while
+// the program is suspended at that prompt.
+TEST(PlainFormAtATerminal, PressAnyKeyTakesOneKeyAndTheTerminalGetsItsModesBack) {
+  for (const bool suspended : {false, true}) {
+    SCOPED_TRACE(suspended ? "suspended at the prompt" : "not suspended");
+    TerminalSession session({.terminal_type = "dumb"});
+    ASSERT_TRUE(session.wait_for(kStartQuestion));
+    // One game of the computer against itself at the fastest speed, then the end.
+    session.type("\r1\r1\r2\r\r");
+    ASSERT_TRUE(session.wait_for("FOR A NEW GAME OR (Q) TO QUIT! ? "));
+    session.type("q\r");
+    const std::string prompt = "Press any key to continue";
+    const std::optional<std::size_t> prompted = session.wait_for(prompt);
+    ASSERT_TRUE(prompted);
+    const std::size_t after_prompt = *prompted + prompt.size();
+    ASSERT_TRUE(session.comes_true([&] { return !session.reads_lines_and_echoes(); }));
+    if (suspended) {
+      session.type("\x1a");
+      ASSERT_TRUE(session.stops());
+      EXPECT_TRUE(session.reads_lines_and_echoes());
+      session.continue_program();
+      ASSERT_TRUE(session.comes_true([&] { return !session.reads_lines_and_echoes(); }));
+    }
+    session.type("k");
+    EXPECT_EQ(session.wait_for_exit(true), 0);
+    EXPECT_TRUE(session.reads_lines_and_echoes());
+    EXPECT_EQ(session.bytes().find('k', after_prompt), std::string::npos) << session.bytes().substr(after_prompt);
   }
 }
 

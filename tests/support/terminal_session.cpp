@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -336,6 +337,16 @@ std::uint64_t TerminalSession::bytes_read() const {
     if (line.starts_with("rchar:")) return std::stoull(line.substr(6));
   ADD_FAILURE() << "no rchar line for the program";
   return 0;
+}
+
+bool TerminalSession::reads_lines_and_echoes() const {
+  // The modes of a pseudo-terminal are the program's side's, read through either side.
+  termios modes{};
+  if (tcgetattr(terminal_, &modes) != 0) {
+    ADD_FAILURE() << "no modes of the terminal: " << std::strerror(errno);
+    return false;
+  }
+  return (modes.c_lflag & ICANON) != 0 && (modes.c_lflag & ECHO) != 0;
 }
 
 void TerminalSession::resize(int rows, int columns) {

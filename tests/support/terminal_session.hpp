@@ -63,6 +63,9 @@ class TerminalSession {
   // rchar in /proc): a test sees through it that typed keys were taken, where the screen
   // shows nothing of them.
   std::uint64_t bytes_read() const;
+  // Whether the terminal is in its line mode with the echo on, as a shell hands it over
+  // and expects it back: what the program set on it, read from this side.
+  bool reads_lines_and_echoes() const;
   // Gives the terminal a new size, as a player who changes its window does.
   void resize(int rows, int columns);
   // Waits for the started process to stop (a suspension), reading what it writes
