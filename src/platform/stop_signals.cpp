@@ -47,6 +47,11 @@ void stop_key_noted(int) {}
 // write woken by the first kick may find no room yet and wait again.
 constexpr int kStopKeyKickMs = 75;
 
+// A poll of the watcher's own two descriptors fails only for want of kernel memory (EINTR
+// cannot come: every signal is blocked here). Meanwhile the signals stay pending on the
+// signal descriptor, so a pause and a new look lose none.
+constexpr auto kPollFailurePause = std::chrono::milliseconds(10);
+
 }  // namespace
 
 StopSignals::StopSignals() {
@@ -168,8 +173,8 @@ void StopSignals::watch() {
     }
     const int ready = ::poll(fds, 2, timeout);
     if (ready < 0) {
-      if (errno == EINTR) continue;
-      return;
+      if (errno != EINTR) std::this_thread::sleep_for(kPollFailurePause);
+      continue;
     }
     if (fds[1].revents) return;
     if (ready == 0) continue;  // the deadline passed, or a kick is due
