@@ -57,8 +57,15 @@ std::string capability_text(const char* capability) {
 std::unique_ptr<CursesPlatform> CursesPlatform::open(StopSignals* signals) {
   termios shell_modes{};
   const bool modes_known = tcgetattr(STDOUT_FILENO, &shell_modes) == 0;
+  // Kept before the screen library changes the modes, so an exit forced at any moment from
+  // here on gives them back; the closing bytes follow once the terminal's description is
+  // read.
+  if (modes_known) keep_terminal_restore(STDOUT_FILENO, shell_modes, "");
   ::screen* terminal = newterm(nullptr, stdout, stdin);
-  if (!terminal) return nullptr;
+  if (!terminal) {
+    forget_terminal_restore();
+    return nullptr;
+  }
   set_term(terminal);
   cbreak();
   noecho();
@@ -68,6 +75,7 @@ std::unique_ptr<CursesPlatform> CursesPlatform::open(StopSignals* signals) {
   if (!grid) {
     endwin();
     delscreen(terminal);
+    forget_terminal_restore();
     return nullptr;
   }
   // An exit forced while the game waits gives the terminal back as far as it can without

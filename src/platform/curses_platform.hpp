@@ -21,7 +21,7 @@ namespace zantrix {
 // TerminalKeyDecoder). A terminal smaller than the grid shows a notice of the size needed
 // instead, and holds the game at its next poll point or key until it is large enough;
 // keys typed meanwhile are dropped. The stop key leaves the screen for the shell and draws
-// it whole again once the program is continued.
+// it whole again once the program is continued, or at once where nothing stopped it.
 // Problems are kept while the terminal is in use and written to the error output once it
 // is restored. The cursor shows only while an entry or a key is being read.
 class CursesPlatform : public SystemPlatform {

@@ -1,12 +1,15 @@
 #include "platform/forced_exit.hpp"
 
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <mutex>
+
+#include "platform/game_thread_kick.hpp"
 
 namespace zantrix {
 namespace {
@@ -16,13 +19,19 @@ std::mutex& append_lock() {
   return lock;
 }
 
-// Written only while `kept` is false, so the exit reads it whole.
+// How long an exit waits for the game thread to leave the call it is in (a write to a
+// terminal that takes nothing, at worst) before it goes on without.
+constexpr std::chrono::milliseconds kGameThreadHoldBound{150};
+
+// Read and written under `lock` only: an exit reads it whole, and the game thread, which
+// writes it, is never held while it holds the lock.
 struct TerminalRestore {
+  std::mutex lock;
   int fd = -1;
   termios modes{};
   char bytes[64] = {};
   std::size_t size = 0;
-  std::atomic<bool> kept{false};
+  bool kept = false;
 };
 
 TerminalRestore& terminal_restore() {
@@ -38,23 +47,35 @@ AppendInProgress::~AppendInProgress() { append_lock().unlock(); }
 
 void keep_terminal_restore(int fd, const termios& modes, std::string_view bytes) {
   TerminalRestore& restore = terminal_restore();
-  restore.kept.store(false);
+  const std::lock_guard<std::mutex> held(restore.lock);
   restore.fd = fd;
   restore.modes = modes;
   restore.size = std::min(bytes.size(), sizeof restore.bytes - 1);
   std::memcpy(restore.bytes, bytes.data(), restore.size);
-  restore.kept.store(true);
+  restore.kept = true;
 }
 
-void forget_terminal_restore() { terminal_restore().kept.store(false); }
+void forget_terminal_restore() {
+  TerminalRestore& restore = terminal_restore();
+  const std::lock_guard<std::mutex> held(restore.lock);
+  restore.kept = false;
+}
 
 void forced_exit(int status) {
   // Never released: the game thread cannot begin another append before the exit.
   append_lock().lock();
+  // Never released either: the game thread cannot change what is kept after this.
   TerminalRestore& restore = terminal_restore();
-  if (restore.kept.load()) {
+  restore.lock.lock();
+  // A game thread waiting in a write to the terminal holds the terminal's write lock, so
+  // the closing bytes could never go through beside it.
+  hold_game_thread(kGameThreadHoldBound);
+  if (restore.kept) {
     // Modes are set without waiting for the output to drain.
     tcsetattr(restore.fd, TCSANOW, &restore.modes);
+    // What the game wrote and the terminal did not take yet is of no use once the game
+    // ends, and leaves room for the closing bytes.
+    tcflush(restore.fd, TCOFLUSH);
     // A terminal reports room only while it is neither paused nor in another write; a
     // few bytes then go through at once.
     pollfd room{restore.fd, POLLOUT, 0};

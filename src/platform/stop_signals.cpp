@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/forced_exit.hpp"
+#include "platform/game_thread_kick.hpp"
 #include "platform/platform.hpp"
 
 namespace zantrix {
@@ -41,14 +42,15 @@ bool ignored_at_start(int number) {
 // in every thread; that it is no default action is what counts.
 void stop_key_noted(int) {}
 
-// True when the parent is in the same session but another process group: a job-control
-// shell that sees the group stop and can continue it. Another member of the group may have
-// such a parent too; then the group is not orphaned either, and SIGSTOP stops it as well.
-bool watched_by_a_shell() {
-  const pid_t parent = getppid();
-  const pid_t session = getsid(0);
-  return session >= 0 && getsid(parent) == session && getpgid(parent) != getpgrp();
-}
+// How often a press of the stop key that the game thread has not taken yet kicks it again.
+// The terminal sends the stop key's signal before it throws away the output it holds, so a
+// write woken by the first kick may find no room yet and wait again.
+constexpr int kStopKeyKickMs = 75;
+
+// A poll of the watcher's own two descriptors fails only for want of kernel memory (EINTR
+// cannot come: every signal is blocked here). Meanwhile the signals stay pending on the
+// signal descriptor, so a pause and a new look lose none.
+constexpr auto kPollFailurePause = std::chrono::milliseconds(10);
 
 }  // namespace
 
@@ -74,6 +76,9 @@ StopSignals::StopSignals() {
       sigemptyset(&own.sa_mask);
       sigaction(SIGTSTP, &own, &old_stop_key_);
     }
+    // The watcher wakes this thread, the game's, from a wait the stop key must not be held
+    // up by (see watch).
+    take_kicks_on_this_thread();
     // The watcher starts with every signal blocked, so a signal nobody watches runs its
     // handler on this thread only, never beside the game's own calls.
     sigset_t all{};
@@ -87,6 +92,7 @@ StopSignals::StopSignals() {
     }
     pthread_sigmask(SIG_SETMASK, &mine, nullptr);
     if (watcher_.joinable()) return;
+    stop_kicking();
     if (stop_key_watched_) sigaction(SIGTSTP, &old_stop_key_, nullptr);
   }
   stop_key_watched_ = false;
@@ -108,6 +114,7 @@ StopSignals::~StopSignals() {
     }
     pthread_sigmask(SIG_SETMASK, &old_mask_, nullptr);
     if (stop_key_watched_) sigaction(SIGTSTP, &old_stop_key_, nullptr);
+    stop_kicking();
   }
   for (const int fd : {signal_fd_, wake_fd_, quit_fd_})
     if (fd >= 0) ::close(fd);
@@ -122,13 +129,10 @@ void StopSignals::drain_wake() {
 }
 
 void StopSignals::stop_program() {
-  if (!watched_by_a_shell()) {
-    kill(getpid(), SIGSTOP);
-    return;
-  }
   // The stop key's signal with its default action, taken on this thread alone: it is
   // raised while blocked and taken when unblocked, so the stop comes before the unblock
-  // returns, and the watcher, which keeps it blocked, never sees it.
+  // returns, and the watcher, which keeps it blocked, never sees it. In an orphaned group
+  // the system discards it there, by the same rule it applies to the key itself.
   sigset_t stop_key{};
   sigemptyset(&stop_key);
   sigaddset(&stop_key, SIGTSTP);
@@ -139,6 +143,8 @@ void StopSignals::stop_program() {
   sigaction(SIGTSTP, &stop, &own);
   raise(SIGTSTP);
   pthread_sigmask(SIG_UNBLOCK, &stop_key, nullptr);
+  // Blocked again before the handler is back: the next press must go to the watcher, not
+  // to a handler that does nothing.
   pthread_sigmask(SIG_BLOCK, &stop_key, nullptr);
   sigaction(SIGTSTP, &own, nullptr);
 }
@@ -159,13 +165,19 @@ void StopSignals::watch() {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count();
       timeout = static_cast<int>(std::clamp<std::int64_t>(left, 0, 60000));
     }
+    // A press not taken yet: the game thread may be held in a write to a terminal that
+    // reads slowly, which the terminal does not wake when it throws its output away.
+    if (stop_key_.load()) {
+      kick_game_thread();
+      timeout = timeout < 0 ? kStopKeyKickMs : std::min(timeout, kStopKeyKickMs);
+    }
     const int ready = ::poll(fds, 2, timeout);
     if (ready < 0) {
-      if (errno == EINTR) continue;
-      return;
+      if (errno != EINTR) std::this_thread::sleep_for(kPollFailurePause);
+      continue;
     }
     if (fds[1].revents) return;
-    if (ready == 0) continue;  // the deadline passed
+    if (ready == 0) continue;  // the deadline passed, or a kick is due
     signalfd_siginfo info{};
     if (::read(signal_fd_, &info, sizeof info) != static_cast<ssize_t>(sizeof info)) continue;
     const int number = static_cast<int>(info.ssi_signo);
@@ -173,6 +185,7 @@ void StopSignals::watch() {
       resized_.store(true);
     } else if (number == SIGTSTP) {
       stop_key_.store(true);
+      kick_game_thread();
     } else {
       // Before the count, so whoever sees a request also sees which signal made it.
       int none = 0;

@@ -19,8 +19,12 @@ namespace zantrix {
 // blocked: a screen library started later then leaves the signal alone, where its own
 // handling would set it to ignored while it draws and so drop every press meanwhile.
 // A close signal or stop key that was ignored when the program started is left ignored.
+// A press of the stop key also kicks the game thread (game_thread_kick.hpp), again and
+// again until it takes the press, so that a write to a terminal that reads slowly cannot
+// keep it from its next poll point.
 // One per process; it blocks these signals in the thread that makes it, which must be the
-// only thread at that time so every later thread inherits the mask.
+// only thread at that time so every later thread inherits the mask. That thread is the
+// game thread, which alone takes the kicks.
 class StopSignals {
  public:
   StopSignals();
@@ -39,10 +43,10 @@ class StopSignals {
   // True once after each press of the stop key (presses before a look count as one).
   bool take_stop_key() { return stop_key_.exchange(false); }
   // Stops the whole program as the stop key asks, from the game thread, and returns once it
-  // is continued (SIGCONT). A job-control shell watching the program's process group sees
-  // the stop key's own signal; in a group that no such shell watches (an orphaned group,
-  // where the system discards that signal's stop) the program stops with SIGSTOP instead,
-  // which only a SIGCONT sent to it ends.
+  // is continued (SIGCONT): a job-control shell watching the program's process group sees
+  // it stop and continues it. In a group that no such shell watches (an orphaned group) the
+  // system discards the stop, as it does for the key itself, and this returns at once:
+  // nobody could continue the program there.
   static void stop_program();
   // Readable after every signal that arrived, until drain_wake; -1 when signals could not
   // be watched (then requests() stays 0 and the default actions apply).

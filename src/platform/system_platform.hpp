@@ -58,8 +58,9 @@ class SystemPlatform : public GridPlatform {
   void take_wake();
   StopSignals* signals() const { return signals_; }
   // Acts on a press of the stop key that came since the last look: leaves the screen,
-  // stops the program and comes back to the screen once it is continued. The front end
-  // calls it wherever a wait of its own is woken.
+  // stops the program and comes back to the screen once it is continued, or at once where
+  // no shell could continue it (see StopSignals::stop_program). The front end calls it
+  // wherever a wait of its own is woken.
   void suspend_if_asked();
   // The front end's share of a suspension: what it gives the terminal back before the
   // program stops, and what it draws again once continued.

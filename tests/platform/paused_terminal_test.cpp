@@ -105,5 +105,28 @@ TEST(TerminalCursor, IsGivenBackByAForcedExitOnATerminalThatTakesOutput) {
   for (const int fd : held) close(fd);
 }
 
+// A terminal that takes output slowly holds the game in a write, which holds the
+// terminal's write lock: a forced exit then (a second close request, or a hang-up) must
+// get the game out of that write before its closing bytes can give the cursor back.
+TEST(TerminalCursor, IsGivenBackByAForcedExitWhileTheGameWaitsToWrite) {
+  for (const testing_support::StopSignals& c : testing_support::kStopsOfAHeldProgram) {
+    SCOPED_TRACE(testing::PrintToString(c.signals));
+    TerminalSession program(kXterm);
+    ASSERT_TRUE(program.started());
+    ASSERT_TRUE(program.wait_for("TO START PROGRAM!"));
+    // A long series of the computer against itself at the fastest speed, left unread.
+    program.type("\r1000000\r1\r2\r\r");
+    usleep(300000);
+    for (const int number : c.signals) {
+      program.signal(number);
+      usleep(200000);
+    }
+    ASSERT_EQ(program.wait_for_exit(false), c.exit_code);
+    program.read_waiting();
+    EXPECT_TRUE(program.bytes().ends_with(kShowCursor)) << testing::PrintToString(
+        program.bytes().substr(program.bytes().size() - std::min<std::size_t>(program.bytes().size(), 40)));
+  }
+}
+
 }  // namespace
 }  // namespace zantrix

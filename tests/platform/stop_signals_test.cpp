@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -50,6 +51,16 @@ void wait_for_requests(const StopSignals& signals, int count) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
+// Whether the watcher woke the game thread within a generous deadline. A press also kicks
+// this thread, which ends the wait early, as it does the game's own waits.
+bool woken(const StopSignals& signals) {
+  pollfd wake{signals.wake_fd(), POLLIN, 0};
+  for (;;) {
+    const int ready = poll(&wake, 1, 20000);
+    if (ready >= 0 || errno != EINTR) return ready == 1;
+  }
+}
+
 // Runs `body` in a child process, so that an exit it forces ends only the child; returns
 // how the child ended (its exit code, or 100 plus the signal that killed it), or -1 when it
 // did not end within a generous deadline.
@@ -89,7 +100,8 @@ TEST(StopSignals, TheWatchedSignalsAreBlockedEverywhereAndOnlyTheGameThreadTakes
 
   sigset_t game{};
   ASSERT_EQ(pthread_sigmask(SIG_BLOCK, nullptr, &game), 0);
-  for (const int number : {SIGCONT, SIGALRM, SIGUSR1, SIGCHLD}) {
+  // SIGURG among them: the kick that wakes the game thread (game_thread_kick.hpp).
+  for (const int number : {SIGCONT, SIGALRM, SIGUSR1, SIGCHLD, SIGURG}) {
     EXPECT_TRUE(blocks(watcher, number)) << number;
     EXPECT_FALSE(sigismember(&game, number)) << number;
   }
@@ -112,8 +124,7 @@ TEST(StopSignals, TheStopKeyIsNotedForTheGameThread) {
     {
       StopSignals signals;
       kill(getpid(), SIGTSTP);
-      pollfd woken{signals.wake_fd(), POLLIN, 0};
-      if (poll(&woken, 1, 20000) != 1) _exit(2);
+      if (!woken(signals)) _exit(2);
       if (!signals.take_stop_key()) _exit(3);
       if (signals.take_stop_key()) _exit(4);
       if (signals.requests() != 0) _exit(5);
@@ -125,17 +136,18 @@ TEST(StopSignals, TheStopKeyIsNotedForTheGameThread) {
   EXPECT_EQ(ended, 0);
 }
 
-// The program stops itself with the stop key's own signal where a job-control shell sees
-// its process group stop (its parent in the same session, another group), and with
-// SIGSTOP where none does (its own session), since there the system discards the other.
-// Either way it goes on once continued.
-TEST(StopSignals, TheProgramStopsItselfAsItsProcessGroupAllows) {
+// The program stops itself with the stop key's own signal, which a job-control shell
+// sees where its parent is in the same session but another group, and goes on once
+// continued. Where no shell could continue it (a session of its own: an orphaned group)
+// the system discards that stop, and the program goes on at once. Either way the next
+// press goes to the watcher again, not to the stop key's handler.
+TEST(StopSignals, TheProgramStopsItselfWhereAShellCanContinueIt) {
   struct Case {
     const char* name;
     bool own_session;
-    int stop_signal;
+    bool stops;
   };
-  const Case cases[]{{"a group of its own under its parent", false, SIGTSTP}, {"a session of its own", true, SIGSTOP}};
+  const Case cases[]{{"a group of its own under its parent", false, true}, {"a session of its own", true, false}};
   for (const Case& c : cases) {
     const pid_t child = fork();
     if (child == 0) {
@@ -143,18 +155,39 @@ TEST(StopSignals, TheProgramStopsItselfAsItsProcessGroupAllows) {
       signal(SIGTSTP, SIG_DFL);
       StopSignals signals;
       StopSignals::stop_program();
-      _exit(0);
+      kill(getpid(), SIGTSTP);
+      if (!woken(signals)) _exit(3);
+      _exit(signals.take_stop_key() ? 0 : 4);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, WUNTRACED), child) << c.name;
-    EXPECT_TRUE(WIFSTOPPED(status)) << c.name;
+    EXPECT_EQ(WIFSTOPPED(status), c.stops) << c.name;
     if (WIFSTOPPED(status)) {
-      EXPECT_EQ(WSTOPSIG(status), c.stop_signal) << c.name;
+      EXPECT_EQ(WSTOPSIG(status), SIGTSTP) << c.name;
       kill(child, SIGCONT);
       ASSERT_EQ(waitpid(child, &status, 0), child) << c.name;
     }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.name;
+    EXPECT_TRUE(WIFEXITED(status)) << c.name;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << c.name;
   }
+}
+
+// A press wakes the game thread from whatever it waits in, so that it reaches its next
+// poll point: here a pause far longer than any test.
+TEST(StopSignals, TheStopKeyWakesTheGameThread) {
+  const int ended = child_exit([] {
+    signal(SIGTSTP, SIG_DFL);
+    StopSignals signals;
+    std::thread presser([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      kill(getpid(), SIGTSTP);
+    });
+    presser.detach();
+    const timespec long_pause{3600, 0};
+    nanosleep(&long_pause, nullptr);
+    _exit(0);
+  });
+  EXPECT_EQ(ended, 0);
 }
 
 // A close signal or stop key that was ignored when the program started (nohup, a

@@ -55,12 +55,13 @@ TEST(TerminalFrontEnd, AKeyTypedAfterALoneEscapeAndAPauseIsTaken) {
 // tells a gone terminal by itself, without the hang-up signal, which only the session's
 // leader is sure to receive.
 TEST(TerminalFrontEnd, ATerminalClosedAtAQuestionEndsTheProgramWith129) {
-  for (const bool behind_a_leader : {false, true}) {
-    TerminalSession session({.behind_a_leader = behind_a_leader});
+  using testing_support::Start;
+  for (const Start start : {Start::session_leader, Start::behind_a_leader, Start::as_a_job}) {
+    TerminalSession session({.start = start});
     ASSERT_TRUE(session.shows(kStartQuestion)) << session.screen();
     session.type("\r");
     ASSERT_TRUE(session.shows(kGamesQuestion)) << session.screen();
-    EXPECT_EQ(session.close_terminal(), 129) << "behind a leader: " << behind_a_leader;
+    EXPECT_EQ(session.close_terminal(), 129) << "started as " << static_cast<int>(start);
   }
 }
 

@@ -35,6 +35,25 @@ TEST(SmallTerminal, ShowsTheSizesAndDropsTheKeysUntilItIsLargeEnough) {
   EXPECT_TRUE(session.shows(kGamesQuestion)) << session.screen();
 }
 
+// One row or one column short is too small as much as the usual default: the notice names
+// the size there is, and the game waits.
+TEST(SmallTerminal, ShowsTheNoticeOnATerminalJustShortOfTheScreen) {
+  struct Size {
+    int rows;
+    int columns;
+    const char* shown;
+  };
+  for (const Size& size :
+       {Size{29, 80, "this one is 80x29."}, Size{30, 79, "this one is 79x30."}, Size{24, 80, "this one is 80x24."}}) {
+    SCOPED_TRACE(size.shown);
+    TerminalSession session({.rows = size.rows, .columns = size.columns});
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.shows(kNeeded)) << session.screen();
+    EXPECT_TRUE(session.shows(size.shown)) << session.screen();
+    EXPECT_EQ(session.screen().find(kStartQuestion), std::string::npos) << session.screen();
+  }
+}
+
 // The pause before a computer move, here longer than any test, follows the terminal's size
 // as it counts: the notice when it shrinks, the whole screen when it is large enough again.
 TEST(SmallTerminal, IsFollowedInThePauseBeforeAComputerMove) {

@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -239,8 +240,60 @@ class ScreenModel {
   bool wrap_pending_ = false;
 };
 
+namespace {
+
+// What the stand-in shell writes once the program stopped: a cleared terminal, as after
+// a player's `clear`, and a prompt.
+constexpr std::string_view kShellPrompt = "\x1b[H\x1b[Jstand-in shell $ ";
+
+// The signals a job-control shell ignores itself and gives back their defaults in a job.
+constexpr int kShellSignals[] = {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGHUP};
+
+void send_all(int fd, const void* data, std::size_t size) {
+  const ssize_t sent = send(fd, data, size, MSG_NOSIGNAL);
+  static_cast<void>(sent);
+}
+
+// A stand-in for a job-control shell, in the child that leads the terminal's session:
+// starts the program as a foreground job through `start_program`, tells the test its
+// process id, and serves its stops (reported as 'S') until it ends, continuing it on any
+// byte from the test. Ends with the program's status.
+[[noreturn]] void run_job_control_shell(int socket, const std::function<void()>& start_program) {
+  for (const int number : kShellSignals) ::signal(number, SIG_IGN);
+  const pid_t program = fork();
+  if (program < 0) _exit(122);
+  if (program == 0) {
+    // Both sides set the group and the foreground, so neither waits for the other.
+    setpgid(0, 0);
+    tcsetpgrp(STDIN_FILENO, getpid());
+    for (const int number : kShellSignals) ::signal(number, SIG_DFL);
+    start_program();
+  }
+  setpgid(program, program);
+  tcsetpgrp(STDIN_FILENO, program);
+  send_all(socket, &program, sizeof program);
+  for (;;) {
+    int status = 0;
+    if (waitpid(program, &status, WUNTRACED) < 0) {
+      if (errno == EINTR) continue;
+      _exit(124);
+    }
+    if (!WIFSTOPPED(status)) _exit(exit_status(status));
+    tcsetpgrp(STDIN_FILENO, getpgrp());
+    const ssize_t cleared = write(STDOUT_FILENO, kShellPrompt.data(), kShellPrompt.size());
+    static_cast<void>(cleared);
+    send_all(socket, "S", 1);
+    char command = 0;
+    if (read(socket, &command, 1) != 1) _exit(123);  // the test is over
+    tcsetpgrp(STDIN_FILENO, program);
+    kill(-program, SIGCONT);
+  }
+}
+
+}  // namespace
+
 TerminalSession::TerminalSession(const TerminalSetup& setup)
-    : screen_(std::make_unique<ScreenModel>(setup.rows, setup.columns)) {
+    : start_(setup.start), screen_(std::make_unique<ScreenModel>(setup.rows, setup.columns)) {
   const std::filesystem::path program = folder_.path() / "zantrix";
   std::filesystem::copy_file(ZANTRIX_EXECUTABLE, program);
   std::filesystem::permissions(program, std::filesystem::perms::owner_all);
@@ -256,6 +309,15 @@ TerminalSession::TerminalSession(const TerminalSetup& setup)
   std::vector<char*> environment;
   for (std::string& variable : variables) environment.push_back(variable.data());
   environment.push_back(nullptr);
+  int sockets[2] = {-1, -1};
+  if (start_ != Start::session_leader && socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) {
+    ADD_FAILURE() << "no socket to the stand-in shell: " << std::strerror(errno);
+    return;
+  }
+  const std::function<void()> start_program = [&] {
+    execle(path.c_str(), "zantrix", static_cast<char*>(nullptr), environment.data());
+    _exit(121);
+  };
 
   winsize size{};
   size.ws_row = static_cast<unsigned short>(setup.rows);
@@ -267,28 +329,44 @@ TerminalSession::TerminalSession(const TerminalSetup& setup)
     // test run's own start (a background job of a shell without job control).
     for (const int number : {SIGINT, SIGQUIT, SIGTSTP}) ::signal(number, SIG_DFL);
     if (chdir(folder_path.c_str()) != 0) _exit(120);
-    if (setup.behind_a_leader) {
+    if (start_ == Start::as_a_job) run_job_control_shell(sockets[1], start_program);
+    if (start_ == Start::behind_a_leader) {
       const pid_t program_id = fork();
       if (program_id < 0) _exit(122);
       if (program_id > 0) {
         ::signal(SIGHUP, SIG_IGN);
+        send_all(sockets[1], &program_id, sizeof program_id);
         int status = 0;
         while (waitpid(program_id, &status, 0) < 0 && errno == EINTR) {
         }
         _exit(exit_status(status));
       }
     }
-    execle(path.c_str(), "zantrix", static_cast<char*>(nullptr), environment.data());
-    _exit(121);
+    start_program();
   }
   if (child_ < 0) ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
+  program_ = child_;
+  if (sockets[1] >= 0) close(sockets[1]);
+  shell_ = sockets[0];
+  if (child_ > 0 && shell_ >= 0) {
+    pollfd told{shell_, POLLIN, 0};
+    pid_t program_id = -1;
+    if (poll(&told, 1, static_cast<int>(std::chrono::milliseconds(kDeadline).count())) == 1 &&
+        recv(shell_, &program_id, sizeof program_id, MSG_WAITALL) == static_cast<ssize_t>(sizeof program_id))
+      program_ = program_id;
+    else
+      ADD_FAILURE() << "the stand-in shell did not tell the program's id";
+  }
 }
 
 TerminalSession::~TerminalSession() {
   if (child_ > 0 && !exit_code_) {
-    kill(-child_, SIGKILL);  // the leader and the program, in one process group
+    // A job has a process group of its own; otherwise the leader and the program share one.
+    if (program_ > 0 && program_ != child_) kill(-program_, SIGKILL);
+    kill(-child_, SIGKILL);
     waitpid(child_, nullptr, 0);
   }
+  if (shell_ >= 0) close(shell_);
   if (terminal_ >= 0) close(terminal_);
 }
 
@@ -329,10 +407,10 @@ std::optional<std::size_t> TerminalSession::wait_for(const std::string& bytes, s
   return bytes_.find(bytes, from);
 }
 
-void TerminalSession::signal(int number) { kill(child_, number); }
+void TerminalSession::signal(int number) { kill(program_, number); }
 
 std::uint64_t TerminalSession::bytes_read() const {
-  std::ifstream io("/proc/" + std::to_string(child_) + "/io");
+  std::ifstream io("/proc/" + std::to_string(program_) + "/io");
   for (std::string line; std::getline(io, line);)
     if (line.starts_with("rchar:")) return std::stoull(line.substr(6));
   ADD_FAILURE() << "no rchar line for the program";
@@ -361,33 +439,82 @@ void TerminalSession::resize(int rows, int columns) {
   screen_->resize(rows, columns);
 }
 
+void TerminalSession::read_waiting() {
+  while (read_some(0)) {
+  }
+}
+
+void TerminalSession::read_at_most(std::size_t count) {
+  read_some(milliseconds_until(Clock::now() + kDeadline), count);
+}
+
 bool TerminalSession::stops() {
+  if (start_ == Start::behind_a_leader) {
+    ADD_FAILURE() << "a leader reports no stops";
+    return false;
+  }
+  const int before = stops_seen_;
   const auto deadline = Clock::now() + kDeadline;
   while (Clock::now() < deadline) {
-    int status = 0;
-    const pid_t changed = waitpid(child_, &status, WNOHANG | WUNTRACED);
-    if (changed == child_ && WIFSTOPPED(status)) return true;
-    if (changed == child_) {
-      exit_code_ = exit_status(status);
-      return false;
+    if (stops_seen() > before) {
+      if (start_ != Start::as_a_job) return true;
+      // The stand-in shell's prompt is on the screen before the stop counts as seen.
+      const std::optional<std::size_t> prompt = wait_for(std::string(kShellPrompt), prompt_from_);
+      if (prompt) prompt_from_ = *prompt + kShellPrompt.size();
+      return prompt.has_value();
     }
+    if (exit_code_) return false;
     // What it writes meanwhile is read, so that no full terminal holds it.
-    if (closed_ || !read_some(20)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!closed_ && read_some(20)) continue;
+    if (shell_ < 0 || !stop_reported(10)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return false;
 }
 
-void TerminalSession::continue_program() { kill(child_, SIGCONT); }
+int TerminalSession::stops_seen() {
+  if (start_ == Start::as_a_job) {
+    while (stop_reported(0)) {
+    }
+    ended_now();
+  } else if (start_ == Start::session_leader && child_ > 0 && !exit_code_) {
+    int status = 0;
+    const pid_t changed = waitpid(child_, &status, WNOHANG | WUNTRACED);
+    if (changed == child_ && WIFSTOPPED(status)) ++stops_seen_;
+    if (changed == child_ && !WIFSTOPPED(status)) exit_code_ = exit_status(status);
+  }
+  return stops_seen_;
+}
+
+bool TerminalSession::stop_reported(int wait_ms) {
+  if (shell_ < 0) return false;
+  pollfd told{shell_, POLLIN, 0};
+  if (poll(&told, 1, wait_ms) != 1) return false;
+  char report = 0;
+  if (read(shell_, &report, 1) != 1 || report != 'S') return false;
+  ++stops_seen_;
+  return true;
+}
+
+bool TerminalSession::ended_now() {
+  int status = 0;
+  if (!exit_code_ && child_ > 0 && waitpid(child_, &status, WNOHANG) == child_) exit_code_ = exit_status(status);
+  return exit_code_.has_value();
+}
+
+void TerminalSession::continue_program() {
+  if (start_ == Start::as_a_job)
+    send_all(shell_, "f", 1);
+  else
+    kill(program_, SIGCONT);
+}
 
 std::optional<int> TerminalSession::wait_for_exit(bool read_output) {
   if (exit_code_) return exit_code_;
   const auto deadline = Clock::now() + kDeadline;
   while (Clock::now() < deadline) {
-    int status = 0;
-    if (waitpid(child_, &status, WNOHANG) == child_) {
+    if (ended_now()) {
       while (read_output && read_some(0)) {
       }
-      exit_code_ = exit_status(status);
       return exit_code_;
     }
     if (!read_output || closed_ || !read_some(20)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -402,13 +529,13 @@ std::optional<int> TerminalSession::close_terminal() {
   return wait_for_exit(false);
 }
 
-bool TerminalSession::read_some(int wait_ms) {
+bool TerminalSession::read_some(int wait_ms, std::size_t at_most) {
   if (closed_) return false;
   pollfd ready{terminal_, POLLIN, 0};
   const int events = poll(&ready, 1, wait_ms);
   if (events <= 0) return events < 0 && errno == EINTR;
   char buffer[4096];
-  const ssize_t n = read(terminal_, buffer, sizeof buffer);
+  const ssize_t n = read(terminal_, buffer, std::min(at_most, sizeof buffer));
   if (n < 0 && errno == EINTR) return true;
   if (n <= 0) {
     closed_ = true;  // the program's side of the terminal is closed

@@ -18,15 +18,29 @@ namespace zantrix::testing_support {
 
 class ScreenModel;
 
+// How the program is started on its terminal.
+enum class Start {
+  // It leads the terminal's session, and so receives the hang-up signal when the terminal is
+  // closed. Its process group is orphaned: nobody could continue it, so the system discards
+  // the stop key's stop.
+  session_leader,
+  // Under a stand-in for a shell without job control that leads the session, shares the
+  // program's process group and passes no hang-up on: an orphaned group still.
+  behind_a_leader,
+  // As a job-control shell starts a job in the foreground: in a process group of its own,
+  // made the terminal's foreground group, under a stand-in shell in the same session. The
+  // stand-in sees the program stop, takes the terminal back, clears it and shows a prompt
+  // (as a player who uses the shell meanwhile), and continues it as fg does when asked
+  // (continue_program).
+  as_a_job,
+};
+
 struct TerminalSetup {
   // A VT100 description comes with every ncurses install and uses only control sequences
   // that the screen model follows. An xterm also shows and hides the cursor, which a test
   // sees in the bytes; its screen text is then only roughly right.
   std::string terminal_type = "vt100";
-  // The program leads the terminal's session, and so receives the hang-up signal when the
-  // terminal is closed; behind a leader, it runs under a stand-in for a shell that passes
-  // no hang-up on.
-  bool behind_a_leader = false;
+  Start start = Start::session_leader;
   // The terminal's size at the start: the game's screen, 80 by 30, fits it just.
   int rows = 30;
   int columns = 80;
@@ -57,7 +71,7 @@ class TerminalSession {
   std::optional<std::size_t> wait_for(const std::string& bytes, std::size_t from = 0);
   const std::string& bytes() const { return bytes_; }
 
-  // Sends `number` to the started process (the stand-in shell, behind a leader).
+  // Sends `number` to the program (never to a stand-in shell).
   void signal(int number);
   // How many bytes the program has read so far, from the terminal and anything else (its
   // rchar in /proc): a test sees through it that typed keys were taken, where the screen
@@ -68,10 +82,19 @@ class TerminalSession {
   bool reads_lines_and_echoes() const;
   // Gives the terminal a new size, as a player who changes its window does.
   void resize(int rows, int columns);
-  // Waits for the started process to stop (a suspension), reading what it writes
-  // meanwhile; false when it did not stop before the deadline.
+  // Reads what the program wrote so far, without waiting for more.
+  void read_waiting();
+  // Reads at most `count` bytes of what the program wrote, waiting for them at most as long
+  // as the deadline, as a terminal that takes output slowly.
+  void read_at_most(std::size_t count);
+  // Waits for the program to stop (a suspension), reading what it writes meanwhile; false
+  // when it did not stop before the deadline. Not behind a leader, which reports no stops.
   bool stops();
-  // Continues the stopped process (SIGCONT), as a shell's fg does.
+  // How many stops of the program were seen so far, looking again without waiting: a stop
+  // that nobody continues lasts, so a look after the fact finds it.
+  int stops_seen();
+  // Continues the stopped program: as a shell's fg does (the terminal's foreground group
+  // again, then SIGCONT to the group) when started as a job, with SIGCONT otherwise.
   void continue_program();
   // The folder the program runs in, with its files.
   const std::filesystem::path& folder() const { return folder_.path(); }
@@ -89,10 +112,22 @@ class TerminalSession {
  private:
   // Reads what the program wrote next, waiting at most `wait_ms`; false when nothing came
   // or the program's side of the terminal is closed.
-  bool read_some(int wait_ms);
+  bool read_some(int wait_ms, std::size_t at_most = 4096);
+  // Takes a stop that the stand-in shell reported, waiting for it at most `wait_ms`.
+  bool stop_reported(int wait_ms);
+  // Records the end of the started process when it ended; true when it did.
+  bool ended_now();
 
   TempFolder folder_;
+  Start start_;
+  // The started process: the program itself, or the stand-in shell that started it.
   pid_t child_ = -1;
+  pid_t program_ = -1;
+  // The test's end of a socket to the stand-in shell, -1 without one.
+  int shell_ = -1;
+  int stops_seen_ = 0;
+  // Where the bytes written may hold the stand-in shell's next prompt.
+  std::size_t prompt_from_ = 0;
   int terminal_ = -1;
   bool closed_ = false;
   std::optional<int> exit_code_;
