@@ -121,7 +121,8 @@ TEST(PlainFormAtATerminal, ShowsEachAnswerOnce) {
 TEST(PlainFormAtATerminal, PressAnyKeyTakesOneKeyAndTheTerminalGetsItsModesBack) {
   for (const bool suspended : {false, true}) {
     SCOPED_TRACE(suspended ? "suspended at the prompt" : "not suspended");
-    TerminalSession session({.terminal_type = "dumb"});
+    // Under a job-control shell, where the stop key stops the program.
+    TerminalSession session({.terminal_type = "dumb", .start = testing_support::Start::as_a_job});
     ASSERT_TRUE(session.wait_for(kStartQuestion));
     // One game of the computer against itself at the fastest speed, then the end.
     session.type("\r1\r1\r2\r\r");
