@@ -18,6 +18,35 @@
 namespace zantrix {
 namespace {
 
+// An open descriptor, closed when its holder goes: whatever throws after the open (making
+// the reader that takes it, say) leaves nothing open.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    if (this != &other) {
+      if (fd_ >= 0) ::close(fd_);
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  int get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+  // Closes now, for a caller that must know whether the close succeeded (a write's last
+  // bytes may fail only there).
+  bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+ private:
+  int fd_;
+};
+
 // Opens the file at `path` and returns its descriptor, or -1; the caller makes sure it is a
 // regular file before it uses it. A link is never followed (O_NOFOLLOW, and O_EXCL for a
 // new file, refuse even a dangling one), so nothing outside the folder is read, written or
@@ -102,10 +131,7 @@ bool lock_for_writing(int fd) {
 
 class FileReader : public ByteReader {
  public:
-  FileReader(int fd, off_t offset) : fd_(fd), offset_(offset) {}
-  ~FileReader() override { ::close(fd_); }
-  FileReader(const FileReader&) = delete;
-  FileReader& operator=(const FileReader&) = delete;
+  FileReader(Descriptor file, off_t offset) : file_(std::move(file)), offset_(offset) {}
 
   std::size_t read(char* buffer, std::size_t size) override {
     if (position_ == filled_) {
@@ -122,7 +148,7 @@ class FileReader : public ByteReader {
  private:
   std::size_t read_file(char* buffer, std::size_t size) {
     for (;;) {
-      const ssize_t n = ::pread(fd_, buffer, size, offset_);
+      const ssize_t n = ::pread(file_.get(), buffer, size, offset_);
       if (n >= 0) {
         offset_ += n;
         return static_cast<std::size_t>(n);
@@ -131,7 +157,7 @@ class FileReader : public ByteReader {
     }
   }
 
-  int fd_;
+  Descriptor file_;
   off_t offset_;
   // Left unfilled: a reader is made for every refresh, and only bytes read are copied out.
   std::array<char, 1 << 16> chunk_;
@@ -178,14 +204,12 @@ AppendOutcome PosixFileStore::append_telling_status(const std::string& name, std
 AppendOutcome PosixFileStore::append_to(const std::string& name, std::string_view bytes, bool tell_status) {
   // Open, lock, fstat, write and close: the file is known to be regular only after the
   // lock, which is harmless on anything else and is dropped with the close.
-  const int fd = open_file(path_of(name), O_WRONLY | O_APPEND, true);
-  if (fd < 0) return {write_failed(name), std::nullopt};
+  Descriptor file(open_file(path_of(name), O_WRONLY | O_APPEND, true));
+  if (!file) return {write_failed(name), std::nullopt};
+  const int fd = file.get();
   const std::int64_t taken_before = tell_status ? now_nanoseconds() : 0;
   const std::optional<struct stat> before = lock_for_writing(fd) ? regular_file_status(fd) : std::nullopt;
-  if (!before) {
-    ::close(fd);
-    return {write_failed(name), std::nullopt};
-  }
+  if (!before) return {write_failed(name), std::nullopt};
   bool whole = false;
   std::optional<AppendedStatus> status;
   {
@@ -215,8 +239,7 @@ AppendOutcome PosixFileStore::append_to(const std::string& name, std::string_vie
         status = AppendedStatus{status_of(*before, taken_before), status_of(*after, taken_after)};
     }
   }
-  const bool closed = ::close(fd) == 0;
-  if (whole && closed) return {true, status};
+  if (whole && file.close()) return {true, status};
   return {write_failed(name), std::nullopt};
 }
 
@@ -235,20 +258,20 @@ bool PosixFileStore::write_failed(const std::string& name) {
 }
 
 std::unique_ptr<ByteReader> PosixFileStore::open_read(const std::string& name) {
-  const int fd = open_regular(path_of(name), O_RDONLY, false);
-  if (fd < 0) return nullptr;
-  return std::make_unique<FileReader>(fd, 0);
+  Descriptor file(open_regular(path_of(name), O_RDONLY, false));
+  if (!file) return nullptr;
+  return std::make_unique<FileReader>(std::move(file), 0);
 }
 
 OpenedFile PosixFileStore::open_read_from(const std::string& name, std::uint64_t offset) {
   OpenedFile opened;
-  const int fd = open_regular(path_of(name), O_RDONLY, false, &opened.identity);
-  if (fd < 0) return opened;
+  Descriptor file(open_regular(path_of(name), O_RDONLY, false, &opened.identity));
+  if (!file) return opened;
   // An offset past the end reads nothing; one beyond off_t is past every end.
   const off_t start = offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())
                           ? std::numeric_limits<off_t>::max()
                           : static_cast<off_t>(offset);
-  opened.reader = std::make_unique<FileReader>(fd, start);
+  opened.reader = std::make_unique<FileReader>(std::move(file), start);
   return opened;
 }
 
