@@ -36,8 +36,14 @@ struct FileIdentity {
   friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
+// The latest time a file status holds, in nanoseconds from 1970 (early in 2116), and minus
+// it the earliest: any two such times differ by less than 64 bits hold, so the rules that
+// compare and subtract a status's times never overflow. A store holds a time outside at
+// the nearest edge.
+inline constexpr std::int64_t kLatestStamp = (std::int64_t{1} << 62) - 1;
+
 // What the system tells of a regular file without opening it. Times count nanoseconds on
-// the clock the file system stamps files from.
+// the clock the file system stamps files from, each within kLatestStamp of 1970.
 struct FileStatus {
   FileIdentity identity;  // the size now
   std::int64_t modified = 0;

@@ -91,17 +91,15 @@ int open_regular(const std::string& path, int flags, bool create, FileIdentity* 
   return fd;
 }
 
-std::int64_t nanoseconds(const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
-
 std::int64_t now_nanoseconds(clockid_t clock = CLOCK_REALTIME) {
   timespec now{};
   ::clock_gettime(clock, &now);
-  return nanoseconds(now);
+  return stamp_nanoseconds(now);
 }
 
 // A regular file's status as the system told it at `taken`.
 FileStatus status_of(const struct stat& info, std::int64_t taken) {
-  return FileStatus{identity_of(info), nanoseconds(info.st_mtim), nanoseconds(info.st_ctim), taken,
+  return FileStatus{identity_of(info), stamp_nanoseconds(info.st_mtim), stamp_nanoseconds(info.st_ctim), taken,
                     stamp_granularity(info.st_mtim.tv_nsec, info.st_ctim.tv_nsec)};
 }
 
@@ -282,6 +280,17 @@ std::optional<FileStatus> PosixFileStore::status(const std::string& name) {
   struct stat info {};
   if (::fstatat(AT_FDCWD, path.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   return status_of(info, taken);
+}
+
+std::int64_t stamp_nanoseconds(const timespec& stamp) {
+  // A time beyond the range is its edge, whatever its nanoseconds, so that a later time
+  // never gives a smaller number; within it every stamp is exact.
+  constexpr std::int64_t kBillion = 1'000'000'000;
+  constexpr std::int64_t kEdgeSeconds = kLatestStamp / kBillion;
+  if (stamp.tv_sec > kEdgeSeconds) return kLatestStamp;
+  if (stamp.tv_sec < -kEdgeSeconds) return -kLatestStamp;
+  const std::int64_t nanoseconds = std::clamp<std::int64_t>(stamp.tv_nsec, 0, kBillion - 1);
+  return std::min(std::int64_t{stamp.tv_sec} * kBillion + nanoseconds, kLatestStamp);
 }
 
 std::int64_t stamp_granularity(long modified_nanoseconds, long changed_nanoseconds) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <time.h>
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -44,6 +46,10 @@ class PosixFileStore : public FileStore {
   std::string folder_;
   std::vector<std::pair<std::string, std::int64_t>> failed_writes_;
 };
+
+// A stamp or a clock's time as nanoseconds from 1970, held within kLatestStamp of it:
+// a time outside (a file stamped in 1600, or in 2300) gives the nearest edge.
+std::int64_t stamp_nanoseconds(const timespec& stamp);
 
 // How coarse a file's stamps may be, from the nanoseconds of its modification and change
 // times: a few milliseconds on most file systems, two seconds on one whose stamps are whole

@@ -9,9 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -123,6 +126,73 @@ TEST(StampGranularity, WholeSecondStampsMayBeTwoSecondsOff) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(stamp_granularity(c.modified, c.changed), c.granularity) << c.modified << " " << c.changed;
+}
+
+// A stamp as nanoseconds from 1970 is exact within kLatestStamp of it and held at the edge
+// beyond, for every time the system can give, without overflow on the way.
+TEST(StampNanoseconds, AreExactWithinTheRangeAndHeldAtItsEdgeBeyond) {
+  constexpr time_t kMost = std::numeric_limits<time_t>::max();
+  constexpr time_t kLeast = std::numeric_limits<time_t>::min();
+  constexpr std::int64_t kEdgeSeconds = kLatestStamp / 1'000'000'000;
+  const struct {
+    timespec stamp;
+    std::int64_t nanoseconds;
+  } cases[]{
+      {{0, 0}, 0},
+      {{1, 5}, 1'000'000'005},
+      {{-1, 999'999'999}, -1},
+      {{1'800'000'000, 123'456'789}, 1'800'000'000'123'456'789},  // 2027
+      {{kEdgeSeconds, 0}, kEdgeSeconds * 1'000'000'000},
+      {{kEdgeSeconds, 999'999'999}, kLatestStamp},
+      {{-kEdgeSeconds, 0}, -kEdgeSeconds * 1'000'000'000},
+      {{-kEdgeSeconds - 1, 999'999'999}, -kLatestStamp},
+      {{10'413'792'000, 0}, kLatestStamp},    // 2300
+      {{-11'676'096'000, 0}, -kLatestStamp},  // 1600
+      {{kMost, 999'999'999}, kLatestStamp},
+      {{kLeast, 0}, -kLatestStamp},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(stamp_nanoseconds(c.stamp), c.nanoseconds) << c.stamp.tv_sec << "." << c.stamp.tv_nsec;
+}
+
+// Files stamped far from today, as `touch -d` makes them, through the store's own status:
+// each time lies in the range, a later stamp is never read as an earlier one, and one within
+// the range keeps its every nanosecond. The latest is what the file system keeps of the
+// latest time there is (it holds stamps at its own edge).
+TEST_F(PosixFiles, AStatusHoldsAnyStampTheFileSystemKeeps) {
+  constexpr time_t kMost = std::numeric_limits<time_t>::max();
+  const struct {
+    const char* what;
+    time_t seconds;
+    long nanoseconds;
+  } cases[]{
+      {"1600", -11'676'096'000, 0},
+      {"1970", 0, 250},
+      {"2026", 1'797'000'000, 999'999'999},
+      {"2300", 10'413'792'000, 1},
+      {"the latest time", kMost, 999'999'999},
+  };
+  folder.write("F.TXT", "abc\r\n");
+  std::optional<std::int64_t> earlier;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const timespec stamps[2]{{c.seconds, c.nanoseconds}, {c.seconds, c.nanoseconds}};
+    ASSERT_EQ(utimensat(AT_FDCWD, folder.file("F.TXT").c_str(), stamps, 0), 0) << std::strerror(errno);
+    struct stat kept {};
+    ASSERT_EQ(stat(folder.file("F.TXT").c_str(), &kept), 0);
+    const std::optional<FileStatus> status = store.status("F.TXT");
+    ASSERT_TRUE(status);
+    EXPECT_LE(status->modified, kLatestStamp);
+    EXPECT_GE(status->modified, -kLatestStamp);
+    EXPECT_EQ(status->modified, stamp_nanoseconds(kept.st_mtim));
+    if (earlier) EXPECT_GE(status->modified, *earlier);
+    earlier = status->modified;
+    if (kept.st_mtim.tv_sec == 0 || kept.st_mtim.tv_sec == 1'797'000'000)
+      EXPECT_EQ(status->modified, kept.st_mtim.tv_sec * std::int64_t{1'000'000'000} + kept.st_mtim.tv_nsec);
+    // The change time is now, whatever the modification time says.
+    EXPECT_LE(status->changed, status->taken);
+    EXPECT_GT(status->changed, status->taken - std::int64_t{60'000'000'000});
+  }
 }
 
 TEST_F(PosixFiles, AnAppendTellsTheStatusesAroundItsWrite) {
