@@ -11,6 +11,9 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/forced_exit.hpp"
@@ -163,6 +166,41 @@ class FileReader : public ByteReader {
   std::size_t filled_ = 0;
 };
 
+// Reads `size` bytes at `offset` into `buffer`; false when fewer came.
+bool read_exactly(int fd, char* buffer, std::size_t size, off_t offset) {
+  while (size > 0) {
+    const ssize_t n = ::pread(fd, buffer, size, offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    buffer += n;
+    size -= static_cast<std::size_t>(n);
+    offset += n;
+  }
+  return true;
+}
+
+// The length the file at `path`, which an append locked and found as `locked`, is cut to
+// before the write: the start of its unfinished last line when `check` lets the line go,
+// otherwise its size. The append's own descriptor is for writing only, so the file is read
+// through another, and only when that one opens the very file locked, at the same size.
+off_t unfinished_line_cut(const std::string& path, const struct stat& locked, const UnfinishedLineCheck& check) {
+  const off_t size = locked.st_size;
+  // Nearly every file ends with a line end or off the edge: neither is opened again.
+  if (size <= 0 || static_cast<std::uint64_t>(size) % kCutShortWriteEdge != 0) return size;
+  FileIdentity identity;
+  Descriptor file(open_regular(path, O_RDONLY, false, &identity));
+  if (!file || identity != identity_of(locked)) return size;
+  const std::size_t longest = check.longest_line();
+  const auto window =
+      static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(size), std::uint64_t{longest} + 1));
+  std::string last(window, '\0');
+  if (!read_exactly(file.get(), last.data(), window, size - static_cast<off_t>(window))) return size;
+  const std::optional<std::uint64_t> start = unfinished_line_start(last, static_cast<std::uint64_t>(size), longest);
+  if (!start) return size;
+  const auto whole = std::make_unique<FileReader>(std::move(file), 0);
+  return check.may_cut(*whole, *start) ? static_cast<off_t>(*start) : size;
+}
+
 }  // namespace
 
 PosixFileStore::PosixFileStore(std::string folder) : folder_(std::move(folder)) {}
@@ -192,22 +230,36 @@ bool PosixFileStore::create_empty(const std::string& name) {
 }
 
 bool PosixFileStore::append(const std::string& name, std::string_view bytes) {
-  return append_to(name, bytes, false).whole;
+  return append_to(name, bytes, false, nullptr).whole;
 }
 
-AppendOutcome PosixFileStore::append_telling_status(const std::string& name, std::string_view bytes) {
-  return append_to(name, bytes, true);
+AppendOutcome PosixFileStore::append_telling_status(const std::string& name, std::string_view bytes,
+                                                    const UnfinishedLineCheck* unfinished_line) {
+  return append_to(name, bytes, true, unfinished_line);
 }
 
-AppendOutcome PosixFileStore::append_to(const std::string& name, std::string_view bytes, bool tell_status) {
+AppendOutcome PosixFileStore::append_to(const std::string& name, std::string_view bytes, bool tell_status,
+                                        const UnfinishedLineCheck* unfinished_line) {
   // Open, lock, fstat, write and close: the file is known to be regular only after the
   // lock, which is harmless on anything else and is dropped with the close.
-  Descriptor file(open_file(path_of(name), O_WRONLY | O_APPEND, true));
+  const std::string path = path_of(name);
+  Descriptor file(open_file(path, O_WRONLY | O_APPEND, true));
   if (!file) return {write_failed(name), std::nullopt};
   const int fd = file.get();
   const std::int64_t taken_before = tell_status ? now_nanoseconds() : 0;
-  const std::optional<struct stat> before = lock_for_writing(fd) ? regular_file_status(fd) : std::nullopt;
+  std::optional<struct stat> before = lock_for_writing(fd) ? regular_file_status(fd) : std::nullopt;
   if (!before) return {write_failed(name), std::nullopt};
+  std::uint64_t cut = 0;
+  if (unfinished_line) {
+    // A torn line of an earlier append goes before this one begins, under the same lock;
+    // when the cut fails the write goes on after it, as it would without the check.
+    const off_t keep = unfinished_line_cut(path, *before, *unfinished_line);
+    if (keep < before->st_size && ::ftruncate(fd, keep) == 0) {
+      cut = static_cast<std::uint64_t>(before->st_size - keep);
+      before = regular_file_status(fd);
+      if (!before) return {write_failed(name), std::nullopt, cut};
+    }
+  }
   bool whole = false;
   std::optional<AppendedStatus> status;
   {
@@ -228,8 +280,8 @@ AppendOutcome PosixFileStore::append_to(const std::string& name, std::string_vie
       // bytes this call added).
       const auto last_end = bytes.substr(0, written).rfind('\n');
       const std::size_t keep = last_end == std::string_view::npos ? 0 : last_end + 1;
-      const int cut = ::ftruncate(fd, start + static_cast<off_t>(keep));
-      static_cast<void>(cut);
+      const int cut_back = ::ftruncate(fd, start + static_cast<off_t>(keep));
+      static_cast<void>(cut_back);
     }
     if (whole && tell_status) {
       const std::int64_t taken_after = now_nanoseconds();
@@ -237,8 +289,8 @@ AppendOutcome PosixFileStore::append_to(const std::string& name, std::string_vie
         status = AppendedStatus{status_of(*before, taken_before), status_of(*after, taken_after)};
     }
   }
-  if (whole && file.close()) return {true, status};
-  return {write_failed(name), std::nullopt};
+  if (whole && file.close()) return {true, status, cut};
+  return {write_failed(name), std::nullopt, cut};
 }
 
 std::vector<std::pair<std::string, std::int64_t>> PosixFileStore::take_failed_writes() {

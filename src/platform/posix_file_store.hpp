@@ -23,7 +23,11 @@ class PosixFileStore : public FileStore {
   FileKind kind_of(const std::string& name) override;
   bool create_empty(const std::string& name) override;
   bool append(const std::string& name, std::string_view bytes) override;
-  AppendOutcome append_telling_status(const std::string& name, std::string_view bytes) override;
+  // Cuts an unfinished last line that the check lets go (see UnfinishedLineCheck), reading
+  // at most the check's longest line from the end and, only when that finds one, the file
+  // from its start, as the check reads it.
+  AppendOutcome append_telling_status(const std::string& name, std::string_view bytes,
+                                      const UnfinishedLineCheck* unfinished_line) override;
   // The reader keeps the file open until it is destroyed and reads it in large chunks.
   std::unique_ptr<ByteReader> open_read(const std::string& name) override;
   OpenedFile open_read_from(const std::string& name, std::uint64_t offset) override;
@@ -34,9 +38,11 @@ class PosixFileStore : public FileStore {
   std::vector<std::pair<std::string, std::int64_t>> take_failed_writes();
 
  private:
-  // Opens, locks, writes and closes; with `tell_status` also asks the status the write
-  // left before the close.
-  AppendOutcome append_to(const std::string& name, std::string_view bytes, bool tell_status);
+  // Opens, locks, cuts an unfinished last line that `unfinished_line` (when not null) lets
+  // go, writes and closes; with `tell_status` also asks the status the write left before
+  // the close.
+  AppendOutcome append_to(const std::string& name, std::string_view bytes, bool tell_status,
+                          const UnfinishedLineCheck* unfinished_line);
   // Counts a failed write of `name`; returns false, the write's result.
   bool write_failed(const std::string& name);
 

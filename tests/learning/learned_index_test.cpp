@@ -16,6 +16,7 @@
 #include "learning/learned_file_names.hpp"
 #include "learning/learned_file_reader.hpp"
 #include "learning/learned_record.hpp"
+#include "learning/learned_torn_line.hpp"
 #include "learning/record_sums.hpp"
 #include "platform/posix_file_store.hpp"
 #include "support/counting_file_store.hpp"
@@ -283,13 +284,47 @@ TEST_F(LearnedIndexOnCoarseStamps, TakesTheGamesOwnAppendWithoutReadingWhenItFol
     if (!c.other_writer.empty()) {
       ASSERT_TRUE(store.append(kName, c.other_writer));
     }
-    const AppendOutcome outcome = store.append_telling_status(kName, won);
+    const AppendOutcome outcome = store.append_telling_status(kName, won, nullptr);
     ASSERT_TRUE(outcome.whole && outcome.status) << c.what;
     index.take_own_append(kName, won, *outcome.status);
     files.opens = 0;
     ASSERT_TRUE(index.refresh(files, kName)) << c.what;
     EXPECT_EQ(files.opens > 0, c.read) << c.what;
     expect_agrees(index, store, c.what);
+  }
+}
+
+// The game's append that first cut away a torn line left by a killed game: the bytes the
+// index read are not all there any more, so it takes the append as its own only when it
+// follows the very bytes left, and otherwise reads the file; either way it agrees with a
+// whole reading, which counts the new records.
+TEST_F(LearnedIndexOnCoarseStamps, AgreesWithAWholeReadingAfterTheGamesAppendCutATornLine) {
+  const std::string won = line(kBoard, "D1", 5) + line(kBoard, "E1", 6);
+  std::string whole = games(200);
+  whole.resize(whole.rfind('\n', 2 * kCutShortWriteEdge - 1) + 1);
+  const std::string torn = line(kBoard, "F1", 3).substr(0, 2 * kCutShortWriteEdge - whole.size());
+  ASSERT_LT(torn.size(), 52u) << "a record cut short";
+  const struct {
+    const char* what;
+    bool read_before_the_tear;
+  } cases[]{
+      {"the index read the torn line", false},
+      {"the line was torn after the index read the file", true},
+  };
+  const LearnedTornLineCheck check;
+  for (const auto& c : cases) {
+    index.clear();
+    store.replace(kName, whole + (c.read_before_the_tear ? "" : torn));
+    expect_agrees(index, files, c.what);
+    if (c.read_before_the_tear) store.files[kName] += torn;
+    const std::int64_t before = total_whole(store);
+    const AppendOutcome outcome = store.append_telling_status(kName, won, &check);
+    ASSERT_TRUE(outcome.whole && outcome.status) << c.what;
+    EXPECT_EQ(outcome.cut, torn.size()) << c.what;
+    EXPECT_EQ(store.files[kName], whole + won) << c.what;
+    index.take_own_append(kName, won, *outcome.status);
+    expect_agrees(index, files, c.what);
+    EXPECT_EQ(index.count_total(), before + 2) << c.what;
   }
 }
 
@@ -389,7 +424,7 @@ TEST_F(LearnedIndexOnDisk, TakesTheGamesOwnAppend) {
   write(games(3000));
   expect_agrees(index, files, "first reading");
   const std::string won = line(kBoard, "D1", 5) + line(kBoard, "E1", 6);
-  const AppendOutcome outcome = files.append_telling_status(kName, won);
+  const AppendOutcome outcome = files.append_telling_status(kName, won, nullptr);
   ASSERT_TRUE(outcome.whole && outcome.status);
   EXPECT_EQ(outcome.status->after.identity.size, outcome.status->before.identity.size + won.size());
   index.take_own_append(kName, won, *outcome.status);

@@ -198,7 +198,7 @@ TEST_F(PosixFiles, AStatusHoldsAnyStampTheFileSystemKeeps) {
 TEST_F(PosixFiles, AnAppendTellsTheStatusesAroundItsWrite) {
   folder.write("F.TXT", "abc\r\n");
   const std::optional<FileStatus> known = store.status("F.TXT");
-  const AppendOutcome outcome = store.append_telling_status("F.TXT", "defg\r\n");
+  const AppendOutcome outcome = store.append_telling_status("F.TXT", "defg\r\n", nullptr);
   ASSERT_TRUE(outcome.whole);
   ASSERT_TRUE(outcome.status);
   const FileStatus& before = outcome.status->before;
@@ -212,7 +212,80 @@ TEST_F(PosixFiles, AnAppendTellsTheStatusesAroundItsWrite) {
   EXPECT_EQ(now->changed, after.changed);
   EXPECT_LE(before.taken, after.taken);
   EXPECT_LE(after.taken, now->taken);
-  EXPECT_FALSE(store.append_telling_status("NO/SUCH", "x").whole);
+  EXPECT_FALSE(store.append_telling_status("NO/SUCH", "x", nullptr).whole);
+}
+
+// Whole lines, `size` bytes in all.
+std::string whole_lines(std::size_t size) {
+  std::string bytes;
+  while (bytes.size() + 32 < size) bytes += "0123456789abcd\r\n";
+  return bytes + std::string(size - bytes.size() - 2, 'a') + "\r\n";
+}
+
+// A check that lets an unfinished line go when it begins with "x", and keeps what it read.
+class CutWhenItBeginsWithX : public UnfinishedLineCheck {
+ public:
+  std::size_t longest_line() const override { return 8; }
+  bool may_cut(ByteReader& file, std::uint64_t line_start) const override {
+    read.clear();
+    char buffer[1000];
+    while (const std::size_t n = file.read(buffer, sizeof buffer)) read.append(buffer, n);
+    asked_at = line_start;
+    return line_start < read.size() && read[line_start] == 'x';
+  }
+  mutable std::string read;
+  mutable std::optional<std::uint64_t> asked_at;
+};
+
+// Before its write, under its lock, an append cuts an unfinished last line that ends at the
+// edge of a write the system cut short, when the check lets it go; otherwise the new bytes
+// follow the last byte, on the same line. The check reads the file from its first byte.
+TEST_F(PosixFiles, AnAppendCutsATornLastLineThatItsCheckLetsGo) {
+  constexpr std::size_t kEdge = kCutShortWriteEdge;
+  const struct {
+    const char* what;
+    std::string file;
+    std::optional<std::uint64_t> asked_at;
+    std::uint64_t cut;
+  } cases[]{
+      {"a torn line the check lets go", whole_lines(kEdge - 3) + "xyz", kEdge - 3, 3},
+      {"a torn line of the longest length", whole_lines(kEdge - 8) + "xxxxxxxx", kEdge - 8, 8},
+      {"a line the check keeps", whole_lines(kEdge - 3) + "yyz", kEdge - 3, 0},
+      {"a line longer than the check's longest", whole_lines(kEdge - 9) + "xxxxxxxxx", std::nullopt, 0},
+      {"a line off the edge", whole_lines(kEdge - 3) + "xyzw", std::nullopt, 0},
+      {"whole lines up to the edge", whole_lines(kEdge), std::nullopt, 0},
+      {"whole lines, then one torn at the second edge", whole_lines(2 * kEdge - 5) + "x2345", 2 * kEdge - 5, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.write("F.TXT", c.file);
+    CutWhenItBeginsWithX check;
+    const AppendOutcome outcome = store.append_telling_status("F.TXT", "new\r\n", &check);
+    ASSERT_TRUE(outcome.whole);
+    ASSERT_TRUE(outcome.status);
+    EXPECT_EQ(check.asked_at, c.asked_at);
+    if (c.asked_at) EXPECT_EQ(check.read, c.file);
+    EXPECT_EQ(outcome.cut, c.cut);
+    const std::string kept = c.file.substr(0, c.file.size() - c.cut);
+    EXPECT_EQ(folder.read("F.TXT"), kept + "new\r\n");
+    // The statuses tell the file as the write found it: a reader that knew it before the
+    // cut knows another size.
+    EXPECT_EQ(outcome.status->before.identity.size, kept.size());
+    EXPECT_EQ(outcome.status->after.identity.size, kept.size() + 5);
+  }
+  EXPECT_TRUE(store.take_failed_writes().empty());
+}
+
+// Only the append that is given a check cuts: a log's append, and one without a check, add
+// their bytes after a torn line.
+TEST_F(PosixFiles, AnAppendWithoutACheckCutsNothing) {
+  const std::string torn = whole_lines(kCutShortWriteEdge - 3) + "xyz";
+  folder.write("F.TXT", torn);
+  EXPECT_TRUE(store.append("F.TXT", "new\r\n"));
+  EXPECT_EQ(folder.read("F.TXT"), torn + "new\r\n");
+  folder.write("F.TXT", torn);
+  EXPECT_EQ(store.append_telling_status("F.TXT", "new\r\n", nullptr).cut, 0u);
+  EXPECT_EQ(folder.read("F.TXT"), torn + "new\r\n");
 }
 
 TEST_F(PosixFiles, CreateEmptyMakesOrEmptiesTheFile) {
