@@ -119,7 +119,10 @@ TEST(LearnedFileChange, PlansWhatToReadFromTheStatusAlone) {
 TEST(LearnedFileChange, AReadingMovesTheTimesItsChecksArePacedOn) {
   const FileStatus grown = status(1100, 101 * kSecond, 101 * kSecond, 102 * kSecond);
   const std::int64_t was = kSettled.verified;
-  EXPECT_EQ(known_after_reading(std::nullopt, grown, kReadOn), (KnownFile{grown, grown.taken, grown.taken, false}));
+  EXPECT_EQ(known_after_reading(std::nullopt, grown, kFromStart), (KnownFile{grown, grown.taken, grown.taken, false}));
+  // Bytes read while no status was known: only the last ones were compared now.
+  EXPECT_EQ(known_after_reading(std::nullopt, grown, kReadOn), (KnownFile{grown, grown.taken, kNeverChecked, true}));
+  EXPECT_EQ(plan_reading(KnownFile{grown, grown.taken, kNeverChecked, true}, grown, CheckPace::paced), kVerify);
   EXPECT_EQ(known_after_reading(kSettled, grown, kReadOn), (KnownFile{grown, grown.taken, was, true}));
   EXPECT_EQ(known_after_reading(kSettled, grown, kVerify), (KnownFile{grown, grown.taken, grown.taken, false}));
   EXPECT_EQ(known_after_reading(kSettled, grown, kFromStart), (KnownFile{grown, grown.taken, grown.taken, false}));

@@ -204,6 +204,32 @@ TEST(LearnedIndex, ALongFirstReadingAgreesWithAWholeReading) {
     EXPECT_EQ(indexed(index, files, boards[i]), read_whole(files, boards[i])) << i;
 }
 
+// A store that tells no status while `withheld`, as one that cannot.
+class WithheldStatusStore : public MemoryFileStore {
+ public:
+  std::optional<FileStatus> status(const std::string& name) override {
+    return withheld ? std::nullopt : MemoryFileStore::status(name);
+  }
+  bool withheld = false;
+};
+
+// While the store tells no status, a refresh compares only the last bytes. Once it tells
+// one again no reading since compared every byte: the next check does, so an edit far back
+// made meanwhile is seen.
+TEST(LearnedIndex, OnceTheStatusIsToldAgainEveryByteIsComparedAgain) {
+  WithheldStatusStore store;
+  store.files[kName] = games(3000);
+  LearnedIndex index;
+  expect_agrees(index, store, "first reading");
+  store.withheld = true;
+  edit_count(store.files[kName], 100 * 1024);
+  store.files[kName] += line(kBoard, "D1", 5);
+  ASSERT_TRUE(index.refresh(store, kName));
+  store.withheld = false;
+  ASSERT_TRUE(index.refresh(store, kName));
+  expect_agrees(index, store, "at the next refresh");
+}
+
 // A file system whose stamps move in ticks of 20 ms, its clock moved by the test alone.
 class LearnedIndexOnCoarseStamps : public ::testing::Test {
  protected:
