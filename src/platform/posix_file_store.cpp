@@ -100,12 +100,6 @@ std::int64_t now_nanoseconds(clockid_t clock = CLOCK_REALTIME) {
   return stamp_nanoseconds(now);
 }
 
-// A regular file's status as the system told it at `taken`.
-FileStatus status_of(const struct stat& info, std::int64_t taken) {
-  return FileStatus{identity_of(info), stamp_nanoseconds(info.st_mtim), stamp_nanoseconds(info.st_ctim), taken,
-                    stamp_granularity(info.st_mtim.tv_nsec, info.st_ctim.tv_nsec)};
-}
-
 // Takes the file's exclusive lock, which every game takes to append to the file or to
 // empty it, so another game in the same folder cannot move the file's end between the
 // start of a write and its cut. Nobody holds it longer than a write: the pauses between
@@ -286,7 +280,7 @@ AppendOutcome PosixFileStore::append_to(const std::string& name, std::string_vie
     if (whole && tell_status) {
       const std::int64_t taken_after = now_nanoseconds();
       if (const std::optional<struct stat> after = regular_file_status(fd))
-        status = AppendedStatus{status_of(*before, taken_before), status_of(*after, taken_after)};
+        status = AppendedStatus{file_status_of(*before, taken_before), file_status_of(*after, taken_after)};
     }
   }
   if (whole && file.close()) return {true, status, cut};
@@ -331,7 +325,12 @@ std::optional<FileStatus> PosixFileStore::status(const std::string& name) {
   const std::int64_t taken = now_nanoseconds();
   struct stat info {};
   if (::fstatat(AT_FDCWD, path.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  return status_of(info, taken);
+  return file_status_of(info, taken);
+}
+
+FileStatus file_status_of(const struct stat& info, std::int64_t taken) {
+  return FileStatus{identity_of(info), stamp_nanoseconds(info.st_mtim), stamp_nanoseconds(info.st_ctim), taken,
+                    stamp_granularity(info.st_mtim.tv_nsec, info.st_ctim.tv_nsec)};
 }
 
 std::int64_t stamp_nanoseconds(const timespec& stamp) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <time.h>
 
 #include <cstdint>
@@ -52,6 +53,9 @@ class PosixFileStore : public FileStore {
   std::string folder_;
   std::vector<std::pair<std::string, std::int64_t>> failed_writes_;
 };
+
+// A regular file's status as the system told it (by stat) at `taken`.
+FileStatus file_status_of(const struct stat& info, std::int64_t taken);
 
 // A stamp or a clock's time as nanoseconds from 1970, held within kLatestStamp of it:
 // a time outside (a file stamped in 1600, or in 2300) gives the nearest edge.

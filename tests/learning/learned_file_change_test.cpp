@@ -91,6 +91,10 @@ TEST(LearnedFileChange, PlansWhatToReadFromTheStatusAlone) {
        status(1000, read - kMs, read - kMs, read + 1), CheckPace::complete, kReadOn},
       {"last write within the tick, the clock set back", written_at(read - kMs),
        status(1000, read - kMs, read - kMs, read - kSecond), CheckPace::paced, kReadOn},
+      {"modified long before, changed within the tick", stamped_at(90 * kSecond, read - kMs),
+       status(1000, 90 * kSecond, read - kMs, read + kTick), CheckPace::paced, kReadOn},
+      {"modified within the tick, changed long before", stamped_at(read - kMs, 90 * kSecond),
+       status(1000, read - kMs, 90 * kSecond, read + kTick), CheckPace::paced, kReadOn},
       // Whole-second stamps may round to two seconds.
       {"whole seconds, written 1.5 s before the reading", written_at(read - 1500 * kMs, kWholeSeconds),
        status(1000, read - 1500 * kMs, read - 1500 * kMs, read + 3 * kSecond, kWholeSeconds), CheckPace::paced,
