@@ -485,7 +485,7 @@ TEST_F(LearnedIndexOnDisk, SeesASaveThatPutsTheOldModificationTimeBack) {
   const timespec long_ago{1'600'000'000, 0};
   save_in_place(path(), folder.read(kName), long_ago);
   expect_agrees(index, files, "first reading");
-  for (const std::size_t from_end : {100 * 1024, 2 * 1024}) {
+  for (const std::size_t from_end : {std::size_t{100 * 1024}, std::size_t{2 * 1024}}) {
     std::string bytes = folder.read(kName);
     edit_count(bytes, from_end);
     save_in_place(path(), bytes, long_ago);

@@ -185,10 +185,13 @@ TEST_F(PosixFiles, AStatusHoldsAnyStampTheFileSystemKeeps) {
     EXPECT_LE(status->modified, kLatestStamp);
     EXPECT_GE(status->modified, -kLatestStamp);
     EXPECT_EQ(status->modified, stamp_nanoseconds(kept.st_mtim));
-    if (earlier) EXPECT_GE(status->modified, *earlier);
+    if (earlier) {
+      EXPECT_GE(status->modified, *earlier);
+    }
     earlier = status->modified;
-    if (kept.st_mtim.tv_sec == 0 || kept.st_mtim.tv_sec == 1'797'000'000)
+    if (kept.st_mtim.tv_sec == 0 || kept.st_mtim.tv_sec == 1'797'000'000) {
       EXPECT_EQ(status->modified, kept.st_mtim.tv_sec * std::int64_t{1'000'000'000} + kept.st_mtim.tv_nsec);
+    }
     // The change time is now, whatever the modification time says.
     EXPECT_LE(status->changed, status->taken);
     EXPECT_GT(status->changed, status->taken - std::int64_t{60'000'000'000});
@@ -264,7 +267,9 @@ TEST_F(PosixFiles, AnAppendCutsATornLastLineThatItsCheckLetsGo) {
     ASSERT_TRUE(outcome.whole);
     ASSERT_TRUE(outcome.status);
     EXPECT_EQ(check.asked_at, c.asked_at);
-    if (c.asked_at) EXPECT_EQ(check.read, c.file);
+    if (c.asked_at) {
+      EXPECT_EQ(check.read, c.file);
+    }
     EXPECT_EQ(outcome.cut, c.cut);
     const std::string kept = c.file.substr(0, c.file.size() - c.cut);
     EXPECT_EQ(folder.read("F.TXT"), kept + "new\r\n");
