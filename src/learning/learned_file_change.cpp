@@ -41,9 +41,12 @@ ReadingPlan plan_reading(const KnownFile& known, const FileStatus& now, CheckPac
 }
 
 KnownFile known_after_reading(const std::optional<KnownFile>& known, const FileStatus& now, ReadingPlan done) {
-  if (!known || done.reading == FileReading::from_start) return {now, now.taken, now.taken, false};
+  if (done.reading == FileReading::from_start || (done.reading == FileReading::read_on && done.verify))
+    return {now, now.taken, now.taken, false};
+  // Bytes kept from readings made without a status: nothing tells when every byte was last
+  // compared, so the next check of them is due at once.
+  if (!known) return {now, done.reading == FileReading::read_on ? now.taken : kNeverChecked, kNeverChecked, true};
   if (done.reading == FileReading::none) return *known;
-  if (done.verify) return {now, now.taken, now.taken, false};
   return {now, now.taken, known->verified, known->growth_unverified || now.identity.size > known->status.identity.size};
 }
 

@@ -25,6 +25,9 @@ namespace zantrix {
 // When the index compares every byte again after another writer's growth.
 inline constexpr std::int64_t kVerifyInterval = 500'000'000;
 
+// The time of a check never made: any time is later by more than every interval.
+inline constexpr std::int64_t kNeverChecked = -kLatestStamp;
+
 // What the index knows of its file besides its bytes.
 struct KnownFile {
   FileStatus status;              // the file's bytes are those the index read or wrote at it
@@ -56,7 +59,8 @@ struct ReadingPlan {
 ReadingPlan plan_reading(const KnownFile& known, const FileStatus& now, CheckPace pace);
 
 // What the index knows after reading as `done` the file whose status was `now` just
-// before; `known` is none for a first reading.
+// before; `known` is none when no status was known before (a first reading, which reads
+// from the start, or readings made while the store told none).
 KnownFile known_after_reading(const std::optional<KnownFile>& known, const FileStatus& now, ReadingPlan done);
 
 // Whether the game's own append, which found the file under its lock as `before`, added its

@@ -164,8 +164,9 @@ bool LearnedIndex::refresh(FileStore& files, const std::string& name, CheckPace 
   }
   try {
     const std::optional<FileStatus> status = files.status(name_);
-    // Without a status every refresh reads on, comparing the last bytes.
-    ReadingPlan plan{FileReading::read_on, false};
+    // A first reading reads every byte; without a status every later one reads on,
+    // comparing the last bytes.
+    ReadingPlan plan{opened_ ? FileReading::read_on : FileReading::from_start, false};
     if (opened_ && status && known_) plan = plan_reading(*known_, *status, pace);
     if (plan.reading == FileReading::none) return true;
     if (plan.reading == FileReading::from_start) clear();

@@ -5,6 +5,7 @@
 #include "board/won_game_record.hpp"
 #include "learning/learned_file_names.hpp"
 #include "learning/learned_record.hpp"
+#include "learning/learned_torn_line.hpp"
 
 namespace zantrix {
 namespace {
@@ -22,8 +23,10 @@ AppendedGame append_won_game(FileStore& files, const Board& game, Side file_side
   for (const RecordEntry& entry : won_game_record(game, marks))
     append_learned_record_line(lines, entry.board.view(), entry.cell, entry.score, 1);
   // One append for the whole game: a failure part-way leaves whole lines only. Even with
-  // no record the append opens the file, which creates a missing one.
-  const AppendOutcome outcome = files.append_telling_status(learned_file_of(file_side), lines);
+  // no record the append opens the file, which creates a missing one. A record that an
+  // earlier append left torn (the program killed during its write) is cut away first.
+  const LearnedTornLineCheck torn_line;
+  const AppendOutcome outcome = files.append_telling_status(learned_file_of(file_side), lines, &torn_line);
   if (!outcome.status) return {outcome.whole, std::nullopt};
   return {outcome.whole, LearnedAppend{std::move(lines), *outcome.status}};
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/unfinished_line.hpp"
+
 namespace zantrix {
 
 // A file opened for reading: bytes come out in order until read() returns 0.
@@ -36,8 +38,14 @@ struct FileIdentity {
   friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
+// The latest time a file status holds, in nanoseconds from 1970 (early in 2116), and minus
+// it the earliest: any two such times differ by less than 64 bits hold, so the rules that
+// compare and subtract a status's times never overflow. A store holds a time outside at
+// the nearest edge.
+inline constexpr std::int64_t kLatestStamp = (std::int64_t{1} << 62) - 1;
+
 // What the system tells of a regular file without opening it. Times count nanoseconds on
-// the clock the file system stamps files from.
+// the clock the file system stamps files from, each within kLatestStamp of 1970.
 struct FileStatus {
   FileIdentity identity;  // the size now
   std::int64_t modified = 0;
@@ -49,9 +57,11 @@ struct FileStatus {
   friend bool operator==(const FileStatus&, const FileStatus&) = default;
 };
 
-// What an append found under the file's lock before its write, and what the write left,
-// both asked before the file was closed. A reader that knew the file as `before` knows it
-// as `after` by adding the appended bytes, without reading it again.
+// What an append found under the file's lock right before its write (after the cut of an
+// unfinished last line, if it made one), and what the write left, both asked before the
+// file was closed. A reader that knew the file as `before` knows it as `after` by adding
+// the appended bytes, without reading it again; one that knew it before a cut knows it
+// no longer, as the file's size tells.
 struct AppendedStatus {
   FileStatus before;
   FileStatus after;
@@ -62,6 +72,7 @@ struct AppendedStatus {
 struct AppendOutcome {
   bool whole = false;
   std::optional<AppendedStatus> status;
+  std::uint64_t cut = 0;  // the bytes of an unfinished last line cut away before the write
 };
 
 // A file opened for reading part-way, with the identity of the very file opened.
@@ -91,9 +102,13 @@ class FileStore {
   // so complete lines stay and no torn line remains. False when anything failed.
   virtual bool append(const std::string& name, std::string_view bytes) = 0;
 
-  // Appends as append does, and tells the statuses around the write. A store that cannot
-  // tell them appends only.
-  virtual AppendOutcome append_telling_status(const std::string& name, std::string_view bytes) {
+  // Appends as append does, and tells the statuses around the write. With a check
+  // (`unfinished_line` not null), an unfinished last line that the check lets go is first
+  // cut away under the same lock (see UnfinishedLineCheck). A store that can do neither
+  // appends only.
+  virtual AppendOutcome append_telling_status(const std::string& name, std::string_view bytes,
+                                              const UnfinishedLineCheck* unfinished_line) {
+    static_cast<void>(unfinished_line);
     return {append(name, bytes), std::nullopt};
   }
 

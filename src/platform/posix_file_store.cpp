@@ -11,12 +11,44 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/forced_exit.hpp"
 
 namespace zantrix {
 namespace {
+
+// An open descriptor, closed when its holder goes: whatever throws after the open (making
+// the reader that takes it, say) leaves nothing open.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    if (this != &other) {
+      if (fd_ >= 0) ::close(fd_);
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  int get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+  // Closes now, for a caller that must know whether the close succeeded (a write's last
+  // bytes may fail only there).
+  bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+ private:
+  int fd_;
+};
 
 // Opens the file at `path` and returns its descriptor, or -1; the caller makes sure it is a
 // regular file before it uses it. A link is never followed (O_NOFOLLOW, and O_EXCL for a
@@ -62,18 +94,10 @@ int open_regular(const std::string& path, int flags, bool create, FileIdentity* 
   return fd;
 }
 
-std::int64_t nanoseconds(const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
-
 std::int64_t now_nanoseconds(clockid_t clock = CLOCK_REALTIME) {
   timespec now{};
   ::clock_gettime(clock, &now);
-  return nanoseconds(now);
-}
-
-// A regular file's status as the system told it at `taken`.
-FileStatus status_of(const struct stat& info, std::int64_t taken) {
-  return FileStatus{identity_of(info), nanoseconds(info.st_mtim), nanoseconds(info.st_ctim), taken,
-                    stamp_granularity(info.st_mtim.tv_nsec, info.st_ctim.tv_nsec)};
+  return stamp_nanoseconds(now);
 }
 
 // Takes the file's exclusive lock, which every game takes to append to the file or to
@@ -102,10 +126,7 @@ bool lock_for_writing(int fd) {
 
 class FileReader : public ByteReader {
  public:
-  FileReader(int fd, off_t offset) : fd_(fd), offset_(offset) {}
-  ~FileReader() override { ::close(fd_); }
-  FileReader(const FileReader&) = delete;
-  FileReader& operator=(const FileReader&) = delete;
+  FileReader(Descriptor file, off_t offset) : file_(std::move(file)), offset_(offset) {}
 
   std::size_t read(char* buffer, std::size_t size) override {
     if (position_ == filled_) {
@@ -122,7 +143,7 @@ class FileReader : public ByteReader {
  private:
   std::size_t read_file(char* buffer, std::size_t size) {
     for (;;) {
-      const ssize_t n = ::pread(fd_, buffer, size, offset_);
+      const ssize_t n = ::pread(file_.get(), buffer, size, offset_);
       if (n >= 0) {
         offset_ += n;
         return static_cast<std::size_t>(n);
@@ -131,13 +152,48 @@ class FileReader : public ByteReader {
     }
   }
 
-  int fd_;
+  Descriptor file_;
   off_t offset_;
   // Left unfilled: a reader is made for every refresh, and only bytes read are copied out.
   std::array<char, 1 << 16> chunk_;
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
 };
+
+// Reads `size` bytes at `offset` into `buffer`; false when fewer came.
+bool read_exactly(int fd, char* buffer, std::size_t size, off_t offset) {
+  while (size > 0) {
+    const ssize_t n = ::pread(fd, buffer, size, offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    buffer += n;
+    size -= static_cast<std::size_t>(n);
+    offset += n;
+  }
+  return true;
+}
+
+// The length the file at `path`, which an append locked and found as `locked`, is cut to
+// before the write: the start of its unfinished last line when `check` lets the line go,
+// otherwise its size. The append's own descriptor is for writing only, so the file is read
+// through another, and only when that one opens the very file locked, at the same size.
+off_t unfinished_line_cut(const std::string& path, const struct stat& locked, const UnfinishedLineCheck& check) {
+  const off_t size = locked.st_size;
+  // Nearly every file ends with a line end or off the edge: neither is opened again.
+  if (size <= 0 || static_cast<std::uint64_t>(size) % kCutShortWriteEdge != 0) return size;
+  FileIdentity identity;
+  Descriptor file(open_regular(path, O_RDONLY, false, &identity));
+  if (!file || identity != identity_of(locked)) return size;
+  const std::size_t longest = check.longest_line();
+  const auto window =
+      static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(size), std::uint64_t{longest} + 1));
+  std::string last(window, '\0');
+  if (!read_exactly(file.get(), last.data(), window, size - static_cast<off_t>(window))) return size;
+  const std::optional<std::uint64_t> start = unfinished_line_start(last, static_cast<std::uint64_t>(size), longest);
+  if (!start) return size;
+  const auto whole = std::make_unique<FileReader>(std::move(file), 0);
+  return check.may_cut(*whole, *start) ? static_cast<off_t>(*start) : size;
+}
 
 }  // namespace
 
@@ -168,23 +224,35 @@ bool PosixFileStore::create_empty(const std::string& name) {
 }
 
 bool PosixFileStore::append(const std::string& name, std::string_view bytes) {
-  return append_to(name, bytes, false).whole;
+  return append_to(name, bytes, false, nullptr).whole;
 }
 
-AppendOutcome PosixFileStore::append_telling_status(const std::string& name, std::string_view bytes) {
-  return append_to(name, bytes, true);
+AppendOutcome PosixFileStore::append_telling_status(const std::string& name, std::string_view bytes,
+                                                    const UnfinishedLineCheck* unfinished_line) {
+  return append_to(name, bytes, true, unfinished_line);
 }
 
-AppendOutcome PosixFileStore::append_to(const std::string& name, std::string_view bytes, bool tell_status) {
+AppendOutcome PosixFileStore::append_to(const std::string& name, std::string_view bytes, bool tell_status,
+                                        const UnfinishedLineCheck* unfinished_line) {
   // Open, lock, fstat, write and close: the file is known to be regular only after the
   // lock, which is harmless on anything else and is dropped with the close.
-  const int fd = open_file(path_of(name), O_WRONLY | O_APPEND, true);
-  if (fd < 0) return {write_failed(name), std::nullopt};
+  const std::string path = path_of(name);
+  Descriptor file(open_file(path, O_WRONLY | O_APPEND, true));
+  if (!file) return {write_failed(name), std::nullopt};
+  const int fd = file.get();
   const std::int64_t taken_before = tell_status ? now_nanoseconds() : 0;
-  const std::optional<struct stat> before = lock_for_writing(fd) ? regular_file_status(fd) : std::nullopt;
-  if (!before) {
-    ::close(fd);
-    return {write_failed(name), std::nullopt};
+  std::optional<struct stat> before = lock_for_writing(fd) ? regular_file_status(fd) : std::nullopt;
+  if (!before) return {write_failed(name), std::nullopt};
+  std::uint64_t cut = 0;
+  if (unfinished_line) {
+    // A torn line of an earlier append goes before this one begins, under the same lock;
+    // when the cut fails the write goes on after it, as it would without the check.
+    const off_t keep = unfinished_line_cut(path, *before, *unfinished_line);
+    if (keep < before->st_size && ::ftruncate(fd, keep) == 0) {
+      cut = static_cast<std::uint64_t>(before->st_size - keep);
+      before = regular_file_status(fd);
+      if (!before) return {write_failed(name), std::nullopt, cut};
+    }
   }
   bool whole = false;
   std::optional<AppendedStatus> status;
@@ -206,18 +274,17 @@ AppendOutcome PosixFileStore::append_to(const std::string& name, std::string_vie
       // bytes this call added).
       const auto last_end = bytes.substr(0, written).rfind('\n');
       const std::size_t keep = last_end == std::string_view::npos ? 0 : last_end + 1;
-      const int cut = ::ftruncate(fd, start + static_cast<off_t>(keep));
-      static_cast<void>(cut);
+      const int cut_back = ::ftruncate(fd, start + static_cast<off_t>(keep));
+      static_cast<void>(cut_back);
     }
     if (whole && tell_status) {
       const std::int64_t taken_after = now_nanoseconds();
       if (const std::optional<struct stat> after = regular_file_status(fd))
-        status = AppendedStatus{status_of(*before, taken_before), status_of(*after, taken_after)};
+        status = AppendedStatus{file_status_of(*before, taken_before), file_status_of(*after, taken_after)};
     }
   }
-  const bool closed = ::close(fd) == 0;
-  if (whole && closed) return {true, status};
-  return {write_failed(name), std::nullopt};
+  if (whole && file.close()) return {true, status, cut};
+  return {write_failed(name), std::nullopt, cut};
 }
 
 std::vector<std::pair<std::string, std::int64_t>> PosixFileStore::take_failed_writes() {
@@ -235,20 +302,20 @@ bool PosixFileStore::write_failed(const std::string& name) {
 }
 
 std::unique_ptr<ByteReader> PosixFileStore::open_read(const std::string& name) {
-  const int fd = open_regular(path_of(name), O_RDONLY, false);
-  if (fd < 0) return nullptr;
-  return std::make_unique<FileReader>(fd, 0);
+  Descriptor file(open_regular(path_of(name), O_RDONLY, false));
+  if (!file) return nullptr;
+  return std::make_unique<FileReader>(std::move(file), 0);
 }
 
 OpenedFile PosixFileStore::open_read_from(const std::string& name, std::uint64_t offset) {
   OpenedFile opened;
-  const int fd = open_regular(path_of(name), O_RDONLY, false, &opened.identity);
-  if (fd < 0) return opened;
+  Descriptor file(open_regular(path_of(name), O_RDONLY, false, &opened.identity));
+  if (!file) return opened;
   // An offset past the end reads nothing; one beyond off_t is past every end.
   const off_t start = offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())
                           ? std::numeric_limits<off_t>::max()
                           : static_cast<off_t>(offset);
-  opened.reader = std::make_unique<FileReader>(fd, start);
+  opened.reader = std::make_unique<FileReader>(std::move(file), start);
   return opened;
 }
 
@@ -258,7 +325,23 @@ std::optional<FileStatus> PosixFileStore::status(const std::string& name) {
   const std::int64_t taken = now_nanoseconds();
   struct stat info {};
   if (::fstatat(AT_FDCWD, path.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  return status_of(info, taken);
+  return file_status_of(info, taken);
+}
+
+FileStatus file_status_of(const struct stat& info, std::int64_t taken) {
+  return FileStatus{identity_of(info), stamp_nanoseconds(info.st_mtim), stamp_nanoseconds(info.st_ctim), taken,
+                    stamp_granularity(info.st_mtim.tv_nsec, info.st_ctim.tv_nsec)};
+}
+
+std::int64_t stamp_nanoseconds(const timespec& stamp) {
+  // A time beyond the range is its edge, whatever its nanoseconds, so that a later time
+  // never gives a smaller number; within it every stamp is exact.
+  constexpr std::int64_t kBillion = 1'000'000'000;
+  constexpr std::int64_t kEdgeSeconds = kLatestStamp / kBillion;
+  if (stamp.tv_sec > kEdgeSeconds) return kLatestStamp;
+  if (stamp.tv_sec < -kEdgeSeconds) return -kLatestStamp;
+  const std::int64_t nanoseconds = std::clamp<std::int64_t>(stamp.tv_nsec, 0, kBillion - 1);
+  return std::min(std::int64_t{stamp.tv_sec} * kBillion + nanoseconds, kLatestStamp);
 }
 
 std::int64_t stamp_granularity(long modified_nanoseconds, long changed_nanoseconds) {

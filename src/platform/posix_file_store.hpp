@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -21,7 +24,11 @@ class PosixFileStore : public FileStore {
   FileKind kind_of(const std::string& name) override;
   bool create_empty(const std::string& name) override;
   bool append(const std::string& name, std::string_view bytes) override;
-  AppendOutcome append_telling_status(const std::string& name, std::string_view bytes) override;
+  // Cuts an unfinished last line that the check lets go (see UnfinishedLineCheck), reading
+  // at most the check's longest line from the end and, only when that finds one, the file
+  // from its start, as the check reads it.
+  AppendOutcome append_telling_status(const std::string& name, std::string_view bytes,
+                                      const UnfinishedLineCheck* unfinished_line) override;
   // The reader keeps the file open until it is destroyed and reads it in large chunks.
   std::unique_ptr<ByteReader> open_read(const std::string& name) override;
   OpenedFile open_read_from(const std::string& name, std::uint64_t offset) override;
@@ -32,9 +39,11 @@ class PosixFileStore : public FileStore {
   std::vector<std::pair<std::string, std::int64_t>> take_failed_writes();
 
  private:
-  // Opens, locks, writes and closes; with `tell_status` also asks the status the write
-  // left before the close.
-  AppendOutcome append_to(const std::string& name, std::string_view bytes, bool tell_status);
+  // Opens, locks, cuts an unfinished last line that `unfinished_line` (when not null) lets
+  // go, writes and closes; with `tell_status` also asks the status the write left before
+  // the close.
+  AppendOutcome append_to(const std::string& name, std::string_view bytes, bool tell_status,
+                          const UnfinishedLineCheck* unfinished_line);
   // Counts a failed write of `name`; returns false, the write's result.
   bool write_failed(const std::string& name);
 
@@ -44,6 +53,13 @@ class PosixFileStore : public FileStore {
   std::string folder_;
   std::vector<std::pair<std::string, std::int64_t>> failed_writes_;
 };
+
+// A regular file's status as the system told it (by stat) at `taken`.
+FileStatus file_status_of(const struct stat& info, std::int64_t taken);
+
+// A stamp or a clock's time as nanoseconds from 1970, held within kLatestStamp of it:
+// a time outside (a file stamped in 1600, or in 2300) gives the nearest edge.
+std::int64_t stamp_nanoseconds(const timespec& stamp);
 
 // How coarse a file's stamps may be, from the nanoseconds of its modification and change
 // times: a few milliseconds on most file systems, two seconds on one whose stamps are whole

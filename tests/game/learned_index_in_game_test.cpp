@@ -4,6 +4,7 @@
 // file open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -233,6 +234,70 @@ TEST_F(LearnedIndexInGame, AnEditInPlaceFarBeforeTheEndIsSeenAtTheNextMove) {
   stamp_later();
   EXPECT_EQ(computer_move_from_the_position(), cell("A1"));
   EXPECT_GE(platform.counting.bytes_read, rest.size());  // read again from its start
+}
+
+// Whole lines of other positions, `size` bytes in all: lines of 55 and 56 bytes.
+std::string other_games_of_size(std::size_t size) {
+  const std::size_t lines = size / 55;
+  const std::size_t long_lines = size - 55 * lines;
+  std::string out;
+  const Board elsewhere = played("A1 A2 A3");
+  for (std::size_t i = 0; i < lines; ++i) out += record(elsewhere, "B1", i < long_lines ? 15 : 5);
+  return out;
+}
+
+// A learned file whose last line a killed game's append left torn at a page edge: the won
+// game's records start a line of their own, and the summary counts them, as a whole reading
+// does. A last record read in full without its line end stays, the new one on its line.
+TEST_F(LearnedIndexInGame, AWonGameAfterATornLineIsCountedByTheSummary) {
+  // Cut after the cell's comma: left on, the next line's board and cell would be read as
+  // this record's numbers, and every later field would be shifted into a place that
+  // counts nothing.
+  const std::string torn = other_games_of_size(kCutShortWriteEdge - 50) + record(kPosition, "F1", 40).substr(0, 50);
+  ASSERT_EQ(torn.size(), kCutShortWriteEdge);
+  const std::string unterminated = record(kPosition, "G1", 50);
+  const std::string in_full = other_games_of_size(kCutShortWriteEdge - unterminated.size() + 2) +
+                              unterminated.substr(0, unterminated.size() - 2);
+  ASSERT_EQ(in_full.size(), kCutShortWriteEdge);
+  const struct {
+    const char* what;
+    std::string file;
+    std::string kept;  // what stays before the won game's records
+  } cases[]{
+      {"a torn line", torn, torn.substr(0, torn.rfind('\n') + 1)},
+      {"a last record read in full", in_full, in_full},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset_for_restart(game);
+    write(c.file);
+    kept_scores();  // the index reads the file as it is
+    reset_for_new_game(game);
+    Side mover = Side::X;
+    for (const char* move : {"D1", "D2", "A1", "A2", "B1", "B2", "C1"}) {
+      play_move(game, platform, cell(move), mover);
+      mover = other(mover);
+    }
+    ASSERT_EQ(game.result, GameResult{Side::X});
+    game_end(game, platform);
+
+    const std::string now = platform.folder.read(kLearnedFileX);
+    ASSERT_EQ(now.substr(0, c.kept.size()), c.kept);
+    const std::string won = now.substr(c.kept.size());
+    const auto lines_in = [](const std::string& bytes) { return std::count(bytes.begin(), bytes.end(), '\n'); };
+    EXPECT_EQ(lines_in(won), 9) << "the won game's records, all of them";
+    const GameFiles files(platform.files(), platform);
+    LearnedIndex fresh;
+    const std::int64_t whole = learned_total({Side::X, fresh, files});
+    EXPECT_EQ(learned_total(learned_file(game, platform, Side::X)), whole);
+    if (c.kept.size() < c.file.size()) {
+      EXPECT_EQ(whole, lines_in(c.kept) + lines_in(won));
+    }
+    const CellScores kept = kept_scores();
+    const CellScores whole_scores = whole_reading_scores();
+    EXPECT_EQ(std::memcmp(&kept, &whole_scores, sizeof kept), 0);
+  }
+  EXPECT_TRUE(platform.problems.empty());
 }
 
 // The game's files in memory, stamped by a clock the test holds still: any reading of a

@@ -31,6 +31,12 @@ KnownFile written_at(std::int64_t last_write, std::int64_t granularity = kTick) 
   return {status(1000, last_write, last_write, read, granularity), read, read, false};
 }
 
+// Read at 100 s, with the file's times as given.
+KnownFile stamped_at(std::int64_t modified, std::int64_t changed) {
+  const std::int64_t read = 100 * kSecond;
+  return {status(1000, modified, changed, read), read, read, false};
+}
+
 TEST(LearnedFileChange, PlansWhatToReadFromTheStatusAlone) {
   const std::int64_t read = 100 * kSecond;
   KnownFile unverified = kSettled;
@@ -85,6 +91,10 @@ TEST(LearnedFileChange, PlansWhatToReadFromTheStatusAlone) {
        status(1000, read - kMs, read - kMs, read + 1), CheckPace::complete, kReadOn},
       {"last write within the tick, the clock set back", written_at(read - kMs),
        status(1000, read - kMs, read - kMs, read - kSecond), CheckPace::paced, kReadOn},
+      {"modified long before, changed within the tick", stamped_at(90 * kSecond, read - kMs),
+       status(1000, 90 * kSecond, read - kMs, read + kTick), CheckPace::paced, kReadOn},
+      {"modified within the tick, changed long before", stamped_at(read - kMs, 90 * kSecond),
+       status(1000, read - kMs, 90 * kSecond, read + kTick), CheckPace::paced, kReadOn},
       // Whole-second stamps may round to two seconds.
       {"whole seconds, written 1.5 s before the reading", written_at(read - 1500 * kMs, kWholeSeconds),
        status(1000, read - 1500 * kMs, read - 1500 * kMs, read + 3 * kSecond, kWholeSeconds), CheckPace::paced,
@@ -94,6 +104,18 @@ TEST(LearnedFileChange, PlansWhatToReadFromTheStatusAlone) {
        CheckPace::paced, kNothing},
       {"whole seconds, checked again within two seconds", written_at(read - kMs, kWholeSeconds),
        status(1000, read - kMs, read - kMs, read + kWholeSeconds - 1, kWholeSeconds), CheckPace::paced, kNothing},
+      // Stamps as far from today as a status holds: one beyond the time of the reading is
+      // never settled; the clock itself may stand at either edge.
+      {"stamped at the latest time", stamped_at(kLatestStamp, kLatestStamp),
+       status(1000, kLatestStamp, kLatestStamp, read + kTick), CheckPace::paced, kReadOn},
+      {"modified at the earliest time, changed long ago", stamped_at(-kLatestStamp, 90 * kSecond),
+       status(1000, -kLatestStamp, 90 * kSecond, read + kTick), CheckPace::paced, kNothing},
+      {"modified at the earliest time, then at the latest", stamped_at(-kLatestStamp, 90 * kSecond),
+       status(1000, kLatestStamp, 101 * kSecond, read + kTick), CheckPace::paced, kFromStart},
+      {"the clock at the latest time", stamped_at(-kLatestStamp, -kLatestStamp),
+       status(1000, -kLatestStamp, -kLatestStamp, kLatestStamp), CheckPace::paced, kNothing},
+      {"the clock at the earliest time, last written within the tick", stamped_at(read - kMs, read - kMs),
+       status(1000, read - kMs, read - kMs, -kLatestStamp), CheckPace::paced, kReadOn},
   };
   for (const auto& c : cases) EXPECT_EQ(plan_reading(c.known, c.now, c.pace), c.plan) << c.what;
 }
@@ -101,7 +123,10 @@ TEST(LearnedFileChange, PlansWhatToReadFromTheStatusAlone) {
 TEST(LearnedFileChange, AReadingMovesTheTimesItsChecksArePacedOn) {
   const FileStatus grown = status(1100, 101 * kSecond, 101 * kSecond, 102 * kSecond);
   const std::int64_t was = kSettled.verified;
-  EXPECT_EQ(known_after_reading(std::nullopt, grown, kReadOn), (KnownFile{grown, grown.taken, grown.taken, false}));
+  EXPECT_EQ(known_after_reading(std::nullopt, grown, kFromStart), (KnownFile{grown, grown.taken, grown.taken, false}));
+  // Bytes read while no status was known: only the last ones were compared now.
+  EXPECT_EQ(known_after_reading(std::nullopt, grown, kReadOn), (KnownFile{grown, grown.taken, kNeverChecked, true}));
+  EXPECT_EQ(plan_reading(KnownFile{grown, grown.taken, kNeverChecked, true}, grown, CheckPace::paced), kVerify);
   EXPECT_EQ(known_after_reading(kSettled, grown, kReadOn), (KnownFile{grown, grown.taken, was, true}));
   EXPECT_EQ(known_after_reading(kSettled, grown, kVerify), (KnownFile{grown, grown.taken, grown.taken, false}));
   EXPECT_EQ(known_after_reading(kSettled, grown, kFromStart), (KnownFile{grown, grown.taken, grown.taken, false}));

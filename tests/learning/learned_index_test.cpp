@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "learning/learned_file_names.hpp"
 #include "learning/learned_file_reader.hpp"
 #include "learning/learned_record.hpp"
+#include "learning/learned_torn_line.hpp"
 #include "learning/record_sums.hpp"
 #include "platform/posix_file_store.hpp"
 #include "support/counting_file_store.hpp"
@@ -218,6 +221,32 @@ TEST(LearnedIndex, ALongFirstReadingAgreesWithAWholeReading) {
     EXPECT_EQ(indexed(index, files, boards[i]), read_whole(files, boards[i])) << i;
 }
 
+// A store that tells no status while `withheld`, as one that cannot.
+class WithheldStatusStore : public MemoryFileStore {
+ public:
+  std::optional<FileStatus> status(const std::string& name) override {
+    return withheld ? std::nullopt : MemoryFileStore::status(name);
+  }
+  bool withheld = false;
+};
+
+// While the store tells no status, a refresh compares only the last bytes. Once it tells
+// one again no reading since compared every byte: the next check does, so an edit far back
+// made meanwhile is seen.
+TEST(LearnedIndex, OnceTheStatusIsToldAgainEveryByteIsComparedAgain) {
+  WithheldStatusStore store;
+  store.files[kName] = games(3000);
+  LearnedIndex index;
+  expect_agrees(index, store, "first reading");
+  store.withheld = true;
+  edit_count(store.files[kName], 100 * 1024);
+  store.files[kName] += line(kBoard, "D1", 5);
+  ASSERT_TRUE(index.refresh(store, kName));
+  store.withheld = false;
+  ASSERT_TRUE(index.refresh(store, kName));
+  expect_agrees(index, store, "at the next refresh");
+}
+
 // A file system whose stamps move in ticks of 20 ms, its clock moved by the test alone.
 class LearnedIndexOnCoarseStamps : public ::testing::Test {
  protected:
@@ -307,7 +336,7 @@ TEST_F(LearnedIndexOnCoarseStamps, TakesTheGamesOwnAppendWithoutReadingWhenItFol
     if (!c.other_writer.empty()) {
       ASSERT_TRUE(store.append(kName, c.other_writer));
     }
-    const AppendOutcome outcome = store.append_telling_status(kName, won);
+    const AppendOutcome outcome = store.append_telling_status(kName, won, nullptr);
     ASSERT_TRUE(outcome.whole && outcome.status) << c.what;
     index.take_own_append(kName, won, *outcome.status);
     files.opens = 0;
@@ -315,6 +344,61 @@ TEST_F(LearnedIndexOnCoarseStamps, TakesTheGamesOwnAppendWithoutReadingWhenItFol
     EXPECT_EQ(files.opens > 0, c.read) << c.what;
     expect_agrees(index, store, c.what);
   }
+}
+
+// The game's append that first cut away a torn line left by a killed game: the bytes the
+// index read are not all there any more, so it takes the append as its own only when it
+// follows the very bytes left, and otherwise reads the file; either way it agrees with a
+// whole reading, which counts the new records.
+TEST_F(LearnedIndexOnCoarseStamps, AgreesWithAWholeReadingAfterTheGamesAppendCutATornLine) {
+  const std::string won = line(kBoard, "D1", 5) + line(kBoard, "E1", 6);
+  std::string whole = games(200);
+  whole.resize(whole.rfind('\n', 2 * kCutShortWriteEdge - 1) + 1);
+  const std::string torn = line(kBoard, "F1", 3).substr(0, 2 * kCutShortWriteEdge - whole.size());
+  ASSERT_LT(torn.size(), 52u) << "a record cut short";
+  const struct {
+    const char* what;
+    bool read_before_the_tear;
+  } cases[]{
+      {"the index read the torn line", false},
+      {"the line was torn after the index read the file", true},
+  };
+  const LearnedTornLineCheck check;
+  for (const auto& c : cases) {
+    index.clear();
+    store.replace(kName, whole + (c.read_before_the_tear ? "" : torn));
+    expect_agrees(index, files, c.what);
+    if (c.read_before_the_tear) store.files[kName] += torn;
+    const std::int64_t before = total_whole(store);
+    const AppendOutcome outcome = store.append_telling_status(kName, won, &check);
+    ASSERT_TRUE(outcome.whole && outcome.status) << c.what;
+    EXPECT_EQ(outcome.cut, torn.size()) << c.what;
+    EXPECT_EQ(store.files[kName], whole + won) << c.what;
+    index.take_own_append(kName, won, *outcome.status);
+    expect_agrees(index, files, c.what);
+    EXPECT_EQ(index.count_total(), before + 2) << c.what;
+  }
+}
+
+// A tool that saves in place and puts the old modification time back leaves only the
+// change time fresh: a second such save within the tick keeps every stamp, and is seen a
+// tick on as an edit among the last bytes is, not taken as settled by the old time.
+TEST_F(LearnedIndexOnCoarseStamps, ASaveThatPutsTheOldModificationTimeBackIsSeenATickOn) {
+  store.files[kName] = games(3000);
+  const std::int64_t long_ago = store.status(kName)->modified;
+  later(60'000'000'000);
+  const auto save_keeping_the_old_time = [&](std::size_t from_end) {
+    edit([from_end](std::string& bytes) { edit_count(bytes, from_end); });
+    store.set_stamps(kName, long_ago, store.status(kName)->changed);
+  };
+  save_keeping_the_old_time(30 * 1024);
+  expect_agrees(index, files, "the first save");
+  later(kTick / 4);
+  const FileStatus before = *store.status(kName);
+  save_keeping_the_old_time(20 * 1024);
+  ASSERT_EQ(*store.status(kName), before) << "the second save keeps the stamps";
+  later(kTick);
+  expect_agrees(index, files, "a tick on");
 }
 
 // On disk, as another copy of the game or a person would change the file between two moves.
@@ -410,13 +494,85 @@ TEST_F(LearnedIndexOnDisk, SeesEveryEditOnRealStampsByTheTotalsOrHalfASecondOn) 
   }
 }
 
+// Saves the bytes in place, as an editor does, and gives the file the modification time
+// `modified` (seconds and nanoseconds), as a tool that restores it does.
+void save_in_place(const std::string& path, const std::string& bytes, timespec modified) {
+  const int fd = ::open(path.c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+  ::close(fd);
+  const timespec times[2]{{0, UTIME_OMIT}, modified};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+// A save of the same length that puts the old modification time back moves the change time
+// only: the next reading sees it, however far back it lies.
+TEST_F(LearnedIndexOnDisk, SeesASaveThatPutsTheOldModificationTimeBack) {
+  write(games(3000));
+  const timespec long_ago{1'600'000'000, 0};
+  save_in_place(path(), folder.read(kName), long_ago);
+  expect_agrees(index, files, "first reading");
+  for (const std::size_t from_end : {std::size_t{100 * 1024}, std::size_t{2 * 1024}}) {
+    std::string bytes = folder.read(kName);
+    edit_count(bytes, from_end);
+    save_in_place(path(), bytes, long_ago);
+    expect_agrees(index, files, "a save " + std::to_string(from_end) + " bytes before the end");
+  }
+}
+
+// The disk's files as a file system of whole seconds shows them: the real store's status
+// from the system's stat of the file, both stamps without their nanoseconds. (No call sets
+// a change time, so whole-second stamps cannot be made on a file system that has finer.)
+class WholeSecondStore : public PosixFileStore {
+ public:
+  explicit WholeSecondStore(const std::string& folder) : PosixFileStore(folder), folder_(folder) {}
+  std::optional<FileStatus> status(const std::string& name) override {
+    const std::optional<FileStatus> status = PosixFileStore::status(name);
+    struct stat info {};
+    if (!status || ::stat((folder_ + "/" + name).c_str(), &info) != 0) return std::nullopt;
+    info.st_mtim.tv_nsec = 0;
+    info.st_ctim.tv_nsec = 0;
+    return file_status_of(info, status->taken);
+  }
+
+ private:
+  std::string folder_;
+};
+
+// On whole-second stamps an edit in place within the second of the last write keeps every
+// stamp: the stamps are taken as that coarse, so the totals still compare the last bytes.
+// The index reads the file well within a second, some time after the second began, so
+// that stamps taken as finer would call the file settled.
+TEST_F(LearnedIndexOnDisk, OnWholeSecondStampsSeesAnEditWithinTheSecond) {
+  WholeSecondStore whole_seconds(folder.path().string());
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  if (now.tv_nsec > 500'000'000) {  // into the next second, away from its start
+    const timespec rest{0, 1'000'000'000 - now.tv_nsec + 100'000'000};
+    nanosleep(&rest, nullptr);
+    ::clock_gettime(CLOCK_REALTIME, &now);
+  }
+  const timespec this_second{now.tv_sec, 0};
+  write(games(3000));
+  save_in_place(path(), folder.read(kName), this_second);
+  if (now.tv_nsec < 100'000'000) {
+    const timespec wait{0, 100'000'000 - now.tv_nsec};
+    nanosleep(&wait, nullptr);
+  }
+  expect_agrees(index, whole_seconds, "first reading", CheckPace::complete);
+  std::string bytes = folder.read(kName);
+  edit_count(bytes, 2 * 1024);
+  save_in_place(path(), bytes, this_second);
+  expect_agrees(index, whole_seconds, "an edit within the second", CheckPace::complete);
+}
+
 // The game's own append on disk: its lock tells the statuses around the write, and the
 // index takes the bytes written.
 TEST_F(LearnedIndexOnDisk, TakesTheGamesOwnAppend) {
   write(games(3000));
   expect_agrees(index, files, "first reading");
   const std::string won = line(kBoard, "D1", 5) + line(kBoard, "E1", 6);
-  const AppendOutcome outcome = files.append_telling_status(kName, won);
+  const AppendOutcome outcome = files.append_telling_status(kName, won, nullptr);
   ASSERT_TRUE(outcome.whole && outcome.status);
   EXPECT_EQ(outcome.status->after.identity.size, outcome.status->before.identity.size + won.size());
   index.take_own_append(kName, won, *outcome.status);

@@ -9,9 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -125,10 +128,80 @@ TEST(StampGranularity, WholeSecondStampsMayBeTwoSecondsOff) {
     EXPECT_EQ(stamp_granularity(c.modified, c.changed), c.granularity) << c.modified << " " << c.changed;
 }
 
+// A stamp as nanoseconds from 1970 is exact within kLatestStamp of it and held at the edge
+// beyond, for every time the system can give, without overflow on the way.
+TEST(StampNanoseconds, AreExactWithinTheRangeAndHeldAtItsEdgeBeyond) {
+  constexpr time_t kMost = std::numeric_limits<time_t>::max();
+  constexpr time_t kLeast = std::numeric_limits<time_t>::min();
+  constexpr std::int64_t kEdgeSeconds = kLatestStamp / 1'000'000'000;
+  const struct {
+    timespec stamp;
+    std::int64_t nanoseconds;
+  } cases[]{
+      {{0, 0}, 0},
+      {{1, 5}, 1'000'000'005},
+      {{-1, 999'999'999}, -1},
+      {{1'800'000'000, 123'456'789}, 1'800'000'000'123'456'789},  // 2027
+      {{kEdgeSeconds, 0}, kEdgeSeconds * 1'000'000'000},
+      {{kEdgeSeconds, 999'999'999}, kLatestStamp},
+      {{-kEdgeSeconds, 0}, -kEdgeSeconds * 1'000'000'000},
+      {{-kEdgeSeconds - 1, 999'999'999}, -kLatestStamp},
+      {{10'413'792'000, 0}, kLatestStamp},    // 2300
+      {{-11'676'096'000, 0}, -kLatestStamp},  // 1600
+      {{kMost, 999'999'999}, kLatestStamp},
+      {{kLeast, 0}, -kLatestStamp},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(stamp_nanoseconds(c.stamp), c.nanoseconds) << c.stamp.tv_sec << "." << c.stamp.tv_nsec;
+}
+
+// Files stamped far from today, as `touch -d` makes them, through the store's own status:
+// each time lies in the range, a later stamp is never read as an earlier one, and one within
+// the range keeps its every nanosecond. The latest is what the file system keeps of the
+// latest time there is (it holds stamps at its own edge).
+TEST_F(PosixFiles, AStatusHoldsAnyStampTheFileSystemKeeps) {
+  constexpr time_t kMost = std::numeric_limits<time_t>::max();
+  const struct {
+    const char* what;
+    time_t seconds;
+    long nanoseconds;
+  } cases[]{
+      {"1600", -11'676'096'000, 0},
+      {"1970", 0, 250},
+      {"2026", 1'797'000'000, 999'999'999},
+      {"2300", 10'413'792'000, 1},
+      {"the latest time", kMost, 999'999'999},
+  };
+  folder.write("F.TXT", "abc\r\n");
+  std::optional<std::int64_t> earlier;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const timespec stamps[2]{{c.seconds, c.nanoseconds}, {c.seconds, c.nanoseconds}};
+    ASSERT_EQ(utimensat(AT_FDCWD, folder.file("F.TXT").c_str(), stamps, 0), 0) << std::strerror(errno);
+    struct stat kept {};
+    ASSERT_EQ(stat(folder.file("F.TXT").c_str(), &kept), 0);
+    const std::optional<FileStatus> status = store.status("F.TXT");
+    ASSERT_TRUE(status);
+    EXPECT_LE(status->modified, kLatestStamp);
+    EXPECT_GE(status->modified, -kLatestStamp);
+    EXPECT_EQ(status->modified, stamp_nanoseconds(kept.st_mtim));
+    if (earlier) {
+      EXPECT_GE(status->modified, *earlier);
+    }
+    earlier = status->modified;
+    if (kept.st_mtim.tv_sec == 0 || kept.st_mtim.tv_sec == 1'797'000'000) {
+      EXPECT_EQ(status->modified, kept.st_mtim.tv_sec * std::int64_t{1'000'000'000} + kept.st_mtim.tv_nsec);
+    }
+    // The change time is now, whatever the modification time says.
+    EXPECT_LE(status->changed, status->taken);
+    EXPECT_GT(status->changed, status->taken - std::int64_t{60'000'000'000});
+  }
+}
+
 TEST_F(PosixFiles, AnAppendTellsTheStatusesAroundItsWrite) {
   folder.write("F.TXT", "abc\r\n");
   const std::optional<FileStatus> known = store.status("F.TXT");
-  const AppendOutcome outcome = store.append_telling_status("F.TXT", "defg\r\n");
+  const AppendOutcome outcome = store.append_telling_status("F.TXT", "defg\r\n", nullptr);
   ASSERT_TRUE(outcome.whole);
   ASSERT_TRUE(outcome.status);
   const FileStatus& before = outcome.status->before;
@@ -142,7 +215,82 @@ TEST_F(PosixFiles, AnAppendTellsTheStatusesAroundItsWrite) {
   EXPECT_EQ(now->changed, after.changed);
   EXPECT_LE(before.taken, after.taken);
   EXPECT_LE(after.taken, now->taken);
-  EXPECT_FALSE(store.append_telling_status("NO/SUCH", "x").whole);
+  EXPECT_FALSE(store.append_telling_status("NO/SUCH", "x", nullptr).whole);
+}
+
+// Whole lines, `size` bytes in all.
+std::string whole_lines(std::size_t size) {
+  std::string bytes;
+  while (bytes.size() + 32 < size) bytes += "0123456789abcd\r\n";
+  return bytes + std::string(size - bytes.size() - 2, 'a') + "\r\n";
+}
+
+// A check that lets an unfinished line go when it begins with "x", and keeps what it read.
+class CutWhenItBeginsWithX : public UnfinishedLineCheck {
+ public:
+  std::size_t longest_line() const override { return 8; }
+  bool may_cut(ByteReader& file, std::uint64_t line_start) const override {
+    read.clear();
+    char buffer[1000];
+    while (const std::size_t n = file.read(buffer, sizeof buffer)) read.append(buffer, n);
+    asked_at = line_start;
+    return line_start < read.size() && read[line_start] == 'x';
+  }
+  mutable std::string read;
+  mutable std::optional<std::uint64_t> asked_at;
+};
+
+// Before its write, under its lock, an append cuts an unfinished last line that ends at the
+// edge of a write the system cut short, when the check lets it go; otherwise the new bytes
+// follow the last byte, on the same line. The check reads the file from its first byte.
+TEST_F(PosixFiles, AnAppendCutsATornLastLineThatItsCheckLetsGo) {
+  constexpr std::size_t kEdge = kCutShortWriteEdge;
+  const struct {
+    const char* what;
+    std::string file;
+    std::optional<std::uint64_t> asked_at;
+    std::uint64_t cut;
+  } cases[]{
+      {"a torn line the check lets go", whole_lines(kEdge - 3) + "xyz", kEdge - 3, 3},
+      {"a torn line of the longest length", whole_lines(kEdge - 8) + "xxxxxxxx", kEdge - 8, 8},
+      {"a line the check keeps", whole_lines(kEdge - 3) + "yyz", kEdge - 3, 0},
+      {"a line longer than the check's longest", whole_lines(kEdge - 9) + "xxxxxxxxx", std::nullopt, 0},
+      {"a line off the edge", whole_lines(kEdge - 3) + "xyzw", std::nullopt, 0},
+      {"whole lines up to the edge", whole_lines(kEdge), std::nullopt, 0},
+      {"whole lines, then one torn at the second edge", whole_lines(2 * kEdge - 5) + "x2345", 2 * kEdge - 5, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.write("F.TXT", c.file);
+    CutWhenItBeginsWithX check;
+    const AppendOutcome outcome = store.append_telling_status("F.TXT", "new\r\n", &check);
+    ASSERT_TRUE(outcome.whole);
+    ASSERT_TRUE(outcome.status);
+    EXPECT_EQ(check.asked_at, c.asked_at);
+    if (c.asked_at) {
+      EXPECT_EQ(check.read, c.file);
+    }
+    EXPECT_EQ(outcome.cut, c.cut);
+    const std::string kept = c.file.substr(0, c.file.size() - c.cut);
+    EXPECT_EQ(folder.read("F.TXT"), kept + "new\r\n");
+    // The statuses tell the file as the write found it: a reader that knew it before the
+    // cut knows another size.
+    EXPECT_EQ(outcome.status->before.identity.size, kept.size());
+    EXPECT_EQ(outcome.status->after.identity.size, kept.size() + 5);
+  }
+  EXPECT_TRUE(store.take_failed_writes().empty());
+}
+
+// Only the append that is given a check cuts: a log's append, and one without a check, add
+// their bytes after a torn line.
+TEST_F(PosixFiles, AnAppendWithoutACheckCutsNothing) {
+  const std::string torn = whole_lines(kCutShortWriteEdge - 3) + "xyz";
+  folder.write("F.TXT", torn);
+  EXPECT_TRUE(store.append("F.TXT", "new\r\n"));
+  EXPECT_EQ(folder.read("F.TXT"), torn + "new\r\n");
+  folder.write("F.TXT", torn);
+  EXPECT_EQ(store.append_telling_status("F.TXT", "new\r\n", nullptr).cut, 0u);
+  EXPECT_EQ(folder.read("F.TXT"), torn + "new\r\n");
 }
 
 TEST_F(PosixFiles, CreateEmptyMakesOrEmptiesTheFile) {

@@ -41,12 +41,29 @@ bool MemoryFileStore::append(const std::string& name, std::string_view bytes) {
   return true;
 }
 
-AppendOutcome MemoryFileStore::append_telling_status(const std::string& name, std::string_view bytes) {
+AppendOutcome MemoryFileStore::append_telling_status(const std::string& name, std::string_view bytes,
+                                                     const UnfinishedLineCheck* unfinished_line) {
+  if (failing.count(name) || links.count(name) || folders.count(name)) return {};
+  std::uint64_t cut = 0;
+  const auto file = files.find(name);
+  // The check reads the file as the disk's store lets it: not when it refuses reading.
+  if (unfinished_line && file != files.end() && !unreadable.count(name)) {
+    std::string& data = file->second;
+    const std::size_t longest = unfinished_line->longest_line();
+    const std::size_t window = std::min(data.size(), longest + 1);
+    const std::optional<std::uint64_t> start =
+        unfinished_line_start(std::string_view(data).substr(data.size() - window), data.size(), longest);
+    StringReader whole(data);
+    if (start && unfinished_line->may_cut(whole, *start)) {
+      cut = data.size() - *start;
+      data.resize(static_cast<std::size_t>(*start));
+    }
+  }
   const std::optional<FileStatus> before = status(name);
-  if (!append(name, bytes)) return {};
+  if (!append(name, bytes)) return {false, std::nullopt, cut};
   const std::optional<FileStatus> after = status(name);
-  if (!before || !after) return {true, std::nullopt};
-  return {true, AppendedStatus{*before, *after}};
+  if (!before || !after) return {true, std::nullopt, cut};
+  return {true, AppendedStatus{*before, *after}, cut};
 }
 
 std::unique_ptr<ByteReader> MemoryFileStore::open_read(const std::string& name) {
