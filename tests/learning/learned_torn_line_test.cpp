@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "learned_test_support.hpp"
+#include "support/memory_file_store.hpp"
 
 namespace zantrix {
 namespace {
@@ -14,21 +13,6 @@ namespace {
 using learn_test::file_bytes;
 using learn_test::Line;
 using learn_test::line_bytes;
-
-class BytesReader : public ByteReader {
- public:
-  explicit BytesReader(std::string bytes) : bytes_(std::move(bytes)) {}
-  std::size_t read(char* buffer, std::size_t size) override {
-    const std::size_t n = std::min(size, bytes_.size() - position_);
-    std::memcpy(buffer, bytes_.data() + position_, n);
-    position_ += n;
-    return n;
-  }
-
- private:
-  std::string bytes_;
-  std::size_t position_ = 0;
-};
 
 const std::string kBoard = "##################XO######################";
 
@@ -68,7 +52,7 @@ TEST(LearnedTornLine, GoesOnlyWhenAWholeReadingTakesNothingFromIt) {
   };
   const LearnedTornLineCheck check;
   for (const auto& c : cases) {
-    BytesReader file(c.before + c.unfinished);
+    StringReader file(c.before + c.unfinished);
     EXPECT_EQ(check.may_cut(file, c.before.size()), c.may_cut) << c.what;
   }
 }

@@ -4,24 +4,13 @@
 #include <cstring>
 
 namespace zantrix {
-namespace {
 
-class StringReader : public ByteReader {
- public:
-  explicit StringReader(std::string data) : data_(std::move(data)) {}
-  std::size_t read(char* buffer, std::size_t size) override {
-    const std::size_t n = std::min(size, data_.size() - position_);
-    std::memcpy(buffer, data_.data() + position_, n);
-    position_ += n;
-    return n;
-  }
-
- private:
-  std::string data_;
-  std::size_t position_ = 0;
-};
-
-}  // namespace
+std::size_t StringReader::read(char* buffer, std::size_t size) {
+  const std::size_t n = std::min(size, data_.size() - position_);
+  std::memcpy(buffer, data_.data() + position_, n);
+  position_ += n;
+  return n;
+}
 
 FileKind MemoryFileStore::kind_of(const std::string& name) {
   if (links.count(name)) return FileKind::link;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -7,6 +8,17 @@
 #include "platform/file_store.hpp"
 
 namespace zantrix {
+
+// Bytes held in memory, read as a file's.
+class StringReader : public ByteReader {
+ public:
+  explicit StringReader(std::string data) : data_(std::move(data)) {}
+  std::size_t read(char* buffer, std::size_t size) override;
+
+ private:
+  std::string data_;
+  std::size_t position_ = 0;
+};
 
 // Files kept in memory, for tests and benchmarks. Names in `failing` refuse every write;
 // files named in `unreadable` exist but refuse to be opened for reading. A name in `links`
