@@ -62,6 +62,16 @@ std::string other_games(int lines) {
 // X to move after D1 and D2.
 const Board kPosition = played("D1 D2");
 
+// A new game that X wins by C1, through the position: a won game taught to both files.
+void x_wins_a_new_game(Game& game, Platform& platform) {
+  reset_for_new_game(game);
+  Side mover = Side::X;
+  for (const char* move : {"D1", "D2", "A1", "A2", "B1", "B2", "C1"}) {
+    play_move(game, platform, cell(move), mover);
+    mover = other(mover);
+  }
+}
+
 class LearnedIndexInGame : public ::testing::Test {
  protected:
   std::filesystem::path path() const { return platform.folder.path() / kLearnedFileX; }
@@ -272,12 +282,7 @@ TEST_F(LearnedIndexInGame, AWonGameAfterATornLineIsCountedByTheSummary) {
     reset_for_restart(game);
     write(c.file);
     kept_scores();  // the index reads the file as it is
-    reset_for_new_game(game);
-    Side mover = Side::X;
-    for (const char* move : {"D1", "D2", "A1", "A2", "B1", "B2", "C1"}) {
-      play_move(game, platform, cell(move), mover);
-      mover = other(mover);
-    }
+    x_wins_a_new_game(game, platform);
     ASSERT_EQ(game.result, GameResult{Side::X});
     game_end(game, platform);
 
@@ -300,50 +305,63 @@ TEST_F(LearnedIndexInGame, AWonGameAfterATornLineIsCountedByTheSummary) {
   EXPECT_TRUE(platform.problems.empty());
 }
 
-// The game's files in memory, stamped by a clock the test holds still: any reading of a
-// learned file after the first would be one the game's own writes made.
-class StillClockPlatform : public FakePlatform {
+// The game's files in memory, stamped by a clock that only the test moves, in ticks of 20 ms.
+class TestClockPlatform : public FakePlatform {
  public:
-  StillClockPlatform() { file_store.stamp_clock = MemoryFileStore::StampClock{100'000'000'000, 20'000'000}; }
+  TestClockPlatform() { file_store.stamp_clock = MemoryFileStore::StampClock{100'000'000'000, 20'000'000}; }
   FileStore& files() override { return counting; }
   CountingFileStore counting{file_store};
 };
 
 // A won game appends to both learned files; the indexes take those records as written, so
-// the computer's next move reads neither file, and still plays what they teach.
-TEST(LearnedIndexAfterAWin, TheNextMoveReadsNothingWhenOnlyTheGameWrote) {
-  StillClockPlatform platform;
-  for (const Side side : {Side::X, Side::O}) platform.file_store.files[learned_file_of(side)] = other_games(100);
-  Game game;
-  game.series.game_type = GameType::computer_vs_computer;
-  game.series.games_left = 2;
-  const auto x_moves_from_the_position = [&] {
-    reset_for_new_game(game);
-    play_move(game, platform, cell("D1"), Side::X);
-    play_move(game, platform, cell("D2"), Side::O);
-    computer_turn(game, platform, Side::X);
-    return *game.board.last_move();
+// the computer's next move reads none of them, and still plays what they teach. At once it
+// reads nothing at all; a second on, when the stamps of the game's write would no longer
+// hide an edit, it compares the last bytes once, but neither reads the game's records as
+// another writer's growth nor compares every byte for them.
+TEST(LearnedIndexAfterAWin, TheNextMoveDoesNotReadTheGamesOwnRecordsAgain) {
+  const std::string earlier_games = other_games(3000);
+  ASSERT_GT(earlier_games.size(), 2 * LearnedIndex::kCheckedBytes);
+  const struct {
+    const char* what;
+    std::int64_t later;  // from the win to the next move
+    int opens;           // of a learned file, at the next move
+    std::uint64_t most_read;
+  } cases[]{
+      {"at once", 0, 0, 0},
+      {"a second on", 1'000'000'000, 1, LearnedIndex::kCheckedBytes},
   };
-  x_moves_from_the_position();  // the first reading
-  EXPECT_GT(platform.counting.bytes_read, 0u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestClockPlatform platform;
+    for (const Side side : {Side::X, Side::O}) platform.file_store.files[learned_file_of(side)] = earlier_games;
+    Game game;
+    game.series.game_type = GameType::computer_vs_computer;
+    game.series.games_left = 2;
+    const auto x_moves_from_the_position = [&] {
+      reset_for_new_game(game);
+      play_move(game, platform, cell("D1"), Side::X);
+      play_move(game, platform, cell("D2"), Side::O);
+      computer_turn(game, platform, Side::X);
+      return *game.board.last_move();
+    };
+    x_moves_from_the_position();  // the first reading
+    EXPECT_GT(platform.counting.bytes_read, 0u);
 
-  // X wins by G1 from the position, taught to X's file as a won game.
-  reset_for_new_game(game);
-  Side mover = Side::X;
-  for (const char* move : {"D1", "D2", "A1", "A2", "B1", "B2", "C1"}) {
-    play_move(game, platform, cell(move), mover);
-    mover = other(mover);
+    x_wins_a_new_game(game, platform);
+    ASSERT_EQ(game.result, GameResult{Side::X});
+    EXPECT_EQ(game_end(game, platform), Step::game_start);
+    for (const Side side : {Side::X, Side::O})
+      EXPECT_GT(platform.file_store.files[learned_file_of(side)].size(), earlier_games.size()) << "written";
+    platform.file_store.stamp_clock->now += c.later;
+    platform.counting.opens = 0;
+    platform.counting.bytes_read = 0;
+    x_moves_from_the_position();
+    EXPECT_EQ(platform.counting.opens, c.opens);
+    EXPECT_LE(platform.counting.bytes_read, c.most_read);
+    LearnedIndex fresh;
+    EXPECT_EQ(learned_total({Side::X, game.learned_indexes[Side::X], GameFiles(platform.files(), platform)}),
+              learned_total({Side::X, fresh, GameFiles(platform.files(), platform)}));
   }
-  ASSERT_EQ(game.result, GameResult{Side::X});
-  EXPECT_EQ(game_end(game, platform), Step::game_start);
-  for (const Side side : {Side::X, Side::O})
-    EXPECT_GT(platform.file_store.files[learned_file_of(side)].size(), other_games(100).size()) << "written";
-  platform.counting.opens = 0;
-  x_moves_from_the_position();
-  EXPECT_EQ(platform.counting.opens, 0);
-  LearnedIndex fresh;
-  EXPECT_EQ(learned_total({Side::X, game.learned_indexes[Side::X], GameFiles(platform.files(), platform)}),
-            learned_total({Side::X, fresh, GameFiles(platform.files(), platform)}));
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "learning/learned_file_change.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <optional>
+
+#include "platform/posix_file_store.hpp"
 
 namespace zantrix {
 namespace {
@@ -161,6 +165,46 @@ TEST(LearnedFileChange, TheGamesOwnAppendContinuesOnlyTheVeryFileTheIndexKnows) 
   expected.tail_checked = after.taken;
   EXPECT_EQ(plan_reading(expected, status(1200, after.modified, after.changed, after.taken + kMs), CheckPace::paced),
             kNothing);
+}
+
+// How coarse the system's stamps are taken to be is what lets an edit within a stamp's tick
+// be seen: the file counts as settled only once a reading is taken more than that tick after
+// its last write, so an edit that keeps every field is still compared for. Stamps of whole
+// seconds may lie up to two seconds behind the write (a file system that rounds to two);
+// stamps with nanoseconds come from a clock of ticks of 10 ms at most, and so settle soon
+// after, even where one of them happens to show no nanoseconds: the last bytes are not
+// compared again and again for seconds after every write.
+TEST(LearnedFileChange, AnEditWithinTheTickOfTheSystemsStampsIsSeen) {
+  const struct {
+    const char* what;
+    long modified_nanoseconds;
+    long changed_nanoseconds;
+    std::int64_t tick;     // the longest an edit may follow the write and keep its stamps
+    std::int64_t settled;  // from the stamps, when the file counts as settled
+  } cases[]{
+      {"whole seconds", 0, 0, 2 * kSecond, 3 * kSecond},
+      {"nanoseconds", 123'456'789, 987'654'321, 10 * kMs, 100 * kMs},
+      {"nanoseconds, whole in the modification time", 0, 5, 10 * kMs, 100 * kMs},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    struct stat info {};
+    info.st_ino = 7;
+    info.st_size = 1000;
+    info.st_mtim = {1000, c.modified_nanoseconds};
+    info.st_ctim = {1000, c.changed_nanoseconds};
+    const std::int64_t stamp = 1000 * kSecond + std::max(c.modified_nanoseconds, c.changed_nanoseconds);
+    // Read just before the tick ran out: an edit then keeps every stamp, and is compared
+    // for by the time the file counts as settled.
+    const FileStatus read = file_status_of(info, stamp + c.tick - kMs);
+    const KnownFile known{read, read.taken, read.taken, false};
+    EXPECT_EQ(plan_reading(known, file_status_of(info, read.taken + c.settled), CheckPace::paced), kReadOn);
+    // Read once settled: nothing to compare at any move after.
+    const FileStatus settled = file_status_of(info, stamp + c.settled);
+    const KnownFile settled_known{settled, settled.taken, settled.taken, false};
+    EXPECT_EQ(plan_reading(settled_known, file_status_of(info, settled.taken + 5 * kSecond), CheckPace::paced),
+              kNothing);
+  }
 }
 
 }  // namespace

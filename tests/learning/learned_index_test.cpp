@@ -567,7 +567,9 @@ TEST_F(LearnedIndexOnDisk, OnWholeSecondStampsSeesAnEditWithinTheSecond) {
 }
 
 // The game's own append on disk: its lock tells the statuses around the write, and the
-// index takes the bytes written.
+// index takes the bytes written. Were they left to be read, as another writer's growth, the
+// totals would compare every byte of the file again; taken, they leave only the last bytes
+// to compare, as the write is too recent for its stamps to rule out an edit.
 TEST_F(LearnedIndexOnDisk, TakesTheGamesOwnAppend) {
   write(games(3000));
   expect_agrees(index, files, "first reading");
@@ -576,6 +578,10 @@ TEST_F(LearnedIndexOnDisk, TakesTheGamesOwnAppend) {
   ASSERT_TRUE(outcome.whole && outcome.status);
   EXPECT_EQ(outcome.status->after.identity.size, outcome.status->before.identity.size + won.size());
   index.take_own_append(kName, won, *outcome.status);
+  CountingFileStore counting(files);
+  ASSERT_TRUE(index.refresh(counting, kName, CheckPace::complete));
+  EXPECT_LE(counting.bytes_read, LearnedIndex::kCheckedBytes) << "the game's own bytes, taken unread";
+  ASSERT_GT(folder.read(kName).size(), 2 * LearnedIndex::kCheckedBytes);
   expect_agrees(index, files, "after the game's own append");
 }
 

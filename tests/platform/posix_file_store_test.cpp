@@ -114,20 +114,6 @@ TEST_F(PosixFiles, StatusTellsTheFileThatAnOpenFindsAndWhenItWasWritten) {
   EXPECT_NE(store.status("F.TXT")->identity, first->identity);
 }
 
-TEST(StampGranularity, WholeSecondStampsMayBeTwoSecondsOff) {
-  const struct {
-    long modified, changed;
-    std::int64_t granularity;
-  } cases[]{
-      {0, 0, 2'000'000'000},  // a file system of whole seconds
-      {0, 5, 20'000'000},     // a time of nanoseconds that happen to be whole
-      {123'456'789, 0, 20'000'000},
-      {123'456'789, 987'654'321, 20'000'000},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(stamp_granularity(c.modified, c.changed), c.granularity) << c.modified << " " << c.changed;
-}
-
 // A stamp as nanoseconds from 1970 is exact within kLatestStamp of it and held at the edge
 // beyond, for every time the system can give, without overflow on the way.
 TEST(StampNanoseconds, AreExactWithinTheRangeAndHeldAtItsEdgeBeyond) {
