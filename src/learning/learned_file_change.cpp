@@ -5,10 +5,6 @@
 namespace zantrix {
 namespace {
 
-bool same_file(const FileStatus& a, const FileStatus& b) {
-  return a.identity.device == b.identity.device && a.identity.inode == b.identity.inode;
-}
-
 bool same_stamps(const FileStatus& a, const FileStatus& b) {
   return a.identity == b.identity && a.modified == b.modified && a.changed == b.changed;
 }
@@ -27,7 +23,8 @@ bool passed(std::int64_t now, std::int64_t then, std::int64_t interval) { return
 
 ReadingPlan plan_reading(const KnownFile& known, const FileStatus& now, CheckPace pace) {
   const FileStatus& was = known.status;
-  if (!same_file(was, now) || now.identity.size < was.identity.size) return {FileReading::from_start, false};
+  if (!same_file(was.identity, now.identity) || now.identity.size < was.identity.size)
+    return {FileReading::from_start, false};
   const bool complete = pace == CheckPace::complete;
   const bool grown = now.identity.size > was.identity.size;
   const bool verify =

@@ -192,8 +192,8 @@ void LearnedIndex::take_own_append(const std::string& name, std::string_view byt
   // Only bytes that follow the very bytes the index read, and end where the file ends, are
   // taken as read; anything else is read from the file at the next refresh.
   if (name != name_ || !opened_ || !known_ || tentative_ || finished_ || resume_ != seen_end_ ||
-      before.size != seen_end_ || !continues_known(*known_, status.before) || after.device != before.device ||
-      after.inode != before.inode || after.size != before.size + bytes.size())
+      before.size != seen_end_ || !continues_known(*known_, status.before) || !same_file(after, before) ||
+      after.size != before.size + bytes.size())
     return;
   try {
     AppendedBytes appended(bytes);
@@ -219,8 +219,7 @@ LearnedIndex::ReadOn LearnedIndex::read_on(FileStore& files, bool verify) {
     return ReadOn::missing;
   }
   const FileIdentity& now = opened.identity;
-  if (opened_ && (now.device != identity_.device || now.inode != identity_.inode || now.size < seen_end_))
-    return ReadOn::changed;
+  if (opened_ && (!same_file(now, identity_) || now.size < seen_end_)) return ReadOn::changed;
   if (!take_bytes(*opened.reader, start, now.size, verify)) return ReadOn::changed;
   identity_ = now;
   return ReadOn::done;
