@@ -7,11 +7,13 @@ namespace zantrix {
 bool refresh_learned_index(const LearnedFile& learned, CheckPace pace) {
   const std::string name = learned_file_of(learned.side);
   FileStore& store = learned.files.store();
-  const FileKind kind = store.kind_of(name);
-  if (kind == FileKind::regular && learned.index.refresh(store, name, pace)) return true;
+  // The index uses only a regular file, which its refresh finds out for itself: what is
+  // under the name is asked only when that failed, to tell why.
+  if (learned.index.refresh(store, name, pace)) return true;
   learned.index.clear();
   // A missing file and a folder, pipe or device under the name read as a file without
   // records and are no problem; only a file that is there but unreadable, and a link, are.
+  const FileKind kind = store.kind_of(name);
   if (kind == FileKind::regular || kind == FileKind::link) report_unusable_learned_file(learned.files, name, kind);
   return false;
 }
