@@ -7,7 +7,6 @@
 #include "game/first_game_menu.hpp"
 #include "game/turns.hpp"
 #include "learning/learned_file.hpp"
-#include "learning/learned_file_names.hpp"
 #include "learning/learned_record_writer.hpp"
 #include "logs/log_files.hpp"
 
@@ -139,7 +138,7 @@ Step game_end(Game& game, Platform& platform) {
     // The indexes take the game's own records as written, without reading the files again.
     for (const Side side : {Side::X, Side::O})
       if (const std::optional<LearnedAppend>& append = appended[side])
-        game.learned_indexes[side].take_own_append(learned_file_of(side), append->bytes, append->status);
+        game.learned_indexes[side].take_own_append(append->name, append->bytes, append->status);
   }
   ++series.games_played;
   const GameFiles files = game_files(platform);
