@@ -9,6 +9,7 @@
 #include "learning/learned_file_reader.hpp"
 #include "learning/prefix_hash.hpp"
 #include "learning/record_sums.hpp"
+#include "platform/posix_file_store.hpp"
 
 namespace zantrix {
 namespace {
@@ -42,8 +43,9 @@ class CheckedSource : public ByteReader {
 
   // Reads on to `offset`, passing nothing on; false when the file ends before.
   bool skip_to(std::uint64_t offset) {
-    // Pieces as large as the checked bytes, which the file store reads straight into.
+    // Pieces as large as the checked bytes, which the disk's store reads straight into.
     constexpr std::size_t kPiece = LearnedIndex::kCheckedBytes;
+    static_assert(kPiece >= kFileReadChunk, "a piece smaller than the store's chunk is copied through it");
     std::unique_ptr<char[]> scratch;
     while (offset_ < offset) {
       if (!scratch) scratch = std::make_unique_for_overwrite<char[]>(kPiece);

@@ -155,7 +155,7 @@ class FileReader : public ByteReader {
   Descriptor file_;
   off_t offset_;
   // Left unfilled: a reader is made for every refresh, and only bytes read are copied out.
-  std::array<char, 1 << 16> chunk_;
+  std::array<char, kFileReadChunk> chunk_;
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
 };
