@@ -59,8 +59,8 @@ inline void reset_for_new_game(Game& game) {
 // The game's files through the platform, which tells their problems.
 inline GameFiles game_files(Platform& platform) { return GameFiles(platform.files(), platform); }
 
-// The side's learned-data file, read through the side's index.
-inline LearnedFile learned_file(Game& game, Platform& platform, Side side) {
+// A handle on the side's learned-data file, read through the side's index.
+inline LearnedFileHandle learned_file_handle(Game& game, Platform& platform, Side side) {
   return {side, game.learned_indexes[side], game_files(platform)};
 }
 

@@ -151,8 +151,8 @@ Step game_end(Game& game, Platform& platform) {
 void series_end(Game& game, Platform& platform) {
   // Each file is totalled in turn from 0, so the summary shows the O file's total; the X
   // file is still read, as its problems are told here too.
-  learned_total(learned_file(game, platform, Side::X));
-  const std::int64_t learned = learned_total(learned_file(game, platform, Side::O));
+  learned_total(learned_file_handle(game, platform, Side::X));
+  const std::int64_t learned = learned_total(learned_file_handle(game, platform, Side::O));
 
   const Series& series = game.series;
   const Board& board = game.board;

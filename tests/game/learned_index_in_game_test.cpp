@@ -51,7 +51,7 @@ std::string record(const Board& board, const char* label, int score) {
   return out;
 }
 
-// Lines of other positions, enough that the bytes checked at every move begin inside them.
+// Lines of other positions, enough that the tail compared at every move begins inside them.
 std::string other_games(int lines) {
   std::string out;
   const Board elsewhere = played("A1 A2 A3");
@@ -82,7 +82,7 @@ class LearnedIndexInGame : public ::testing::Test {
   // reads the whole file as it is now.
   CellScores kept_scores() {
     AvoidFlags avoid{};
-    return scoring_sequence(kPosition, avoid, learned_file(game, platform, Side::X));
+    return scoring_sequence(kPosition, avoid, learned_file_handle(game, platform, Side::X));
   }
   CellScores whole_reading_scores() {
     AvoidFlags avoid{};
@@ -172,9 +172,9 @@ TEST_F(LearnedIndexInGame, SeesEveryChangeBetweenTwoMovesAsAWholeReadingDoes) {
   EXPECT_TRUE(platform.problems.empty());
 }
 
-// A person's edit in place far from the end of a long file, though inside the bytes checked
+// A person's edit in place far from the end of a long file, though inside the tail compared
 // at every move, is seen at the next move. The distance is a number of its own, not taken
-// from the index, so that checking fewer bytes fails here.
+// from the index, so that comparing a shorter tail fails here.
 TEST_F(LearnedIndexInGame, SeesAnEditInPlaceSixtyKilobytesBeforeTheEnd) {
   const std::string marked = record(kPosition, "F1", 40);
   const std::string after = other_games(1080);
@@ -196,11 +196,11 @@ TEST_F(LearnedIndexInGame, SeesAnEditInPlaceSixtyKilobytesBeforeTheEnd) {
 }
 
 // The computer's turn uses the side's index of the game state: after the first reading a
-// move, and a move of the next game, read only the bytes checked for changes and those
+// move, and a move of the next game, read only the tail they compare and the bytes
 // appended since; a restart reads the whole file again.
 TEST_F(LearnedIndexInGame, KeepsTheIndexAcrossMovesAndGamesUntilARestart) {
   const std::string bytes = other_games(20000);
-  ASSERT_GT(bytes.size(), 10 * LearnedIndex::kCheckedBytes);
+  ASSERT_GT(bytes.size(), 10 * LearnedIndex::kTailBytes);
   write(bytes + record(kPosition, "G1", 500));
   game.series.game_type = GameType::computer_vs_computer;
   const auto computer_move_from_the_position = [&] {
@@ -208,12 +208,12 @@ TEST_F(LearnedIndexInGame, KeepsTheIndexAcrossMovesAndGamesUntilARestart) {
     return platform.counting.bytes_read;
   };
   EXPECT_GE(computer_move_from_the_position(), bytes.size());
-  for (int move = 0; move < 3; ++move) EXPECT_LE(computer_move_from_the_position(), LearnedIndex::kCheckedBytes);
-  // As when a game was won between two moves: the new lines, and the bytes checked before them.
+  for (int move = 0; move < 3; ++move) EXPECT_LE(computer_move_from_the_position(), LearnedIndex::kTailBytes);
+  // As when a game was won between two moves: the new lines, and the tail compared before them.
   const std::string won = other_games(30);
   for (int move = 0; move < 3; ++move) {
     ASSERT_TRUE(platform.store.append(kLearnedFileX, won));
-    EXPECT_LE(computer_move_from_the_position(), LearnedIndex::kCheckedBytes + won.size());
+    EXPECT_LE(computer_move_from_the_position(), LearnedIndex::kTailBytes + won.size());
   }
   reset_for_restart(game);
   game.series.game_type = GameType::computer_vs_computer;
@@ -228,7 +228,7 @@ TEST_F(LearnedIndexInGame, AnEditInPlaceFarBeforeTheEndIsSeenAtTheNextMove) {
   const std::string edited = record(kPosition, "A1", 500);
   ASSERT_EQ(first.size(), edited.size());
   const std::string rest = other_games(20000);
-  ASSERT_GT(rest.size(), 2 * LearnedIndex::kCheckedBytes);
+  ASSERT_GT(rest.size(), 2 * LearnedIndex::kTailBytes);
   write(first + rest);
   stamp_long_ago();
   game.series.game_type = GameType::computer_vs_computer;
@@ -294,7 +294,7 @@ TEST_F(LearnedIndexInGame, AWonGameAfterATornLineIsCountedByTheSummary) {
     const GameFiles files(platform.files(), platform);
     LearnedIndex fresh;
     const std::int64_t whole = learned_total({Side::X, fresh, files});
-    EXPECT_EQ(learned_total(learned_file(game, platform, Side::X)), whole);
+    EXPECT_EQ(learned_total(learned_file_handle(game, platform, Side::X)), whole);
     if (c.kept.size() < c.file.size()) {
       EXPECT_EQ(whole, lines_in(c.kept) + lines_in(won));
     }
@@ -320,7 +320,7 @@ class TestClockPlatform : public FakePlatform {
 // another writer's growth nor compares every byte for them.
 TEST(LearnedIndexAfterAWin, TheNextMoveDoesNotReadTheGamesOwnRecordsAgain) {
   const std::string earlier_games = other_games(3000);
-  ASSERT_GT(earlier_games.size(), 2 * LearnedIndex::kCheckedBytes);
+  ASSERT_GT(earlier_games.size(), 2 * LearnedIndex::kTailBytes);
   const struct {
     const char* what;
     std::int64_t later;  // from the win to the next move
@@ -328,12 +328,12 @@ TEST(LearnedIndexAfterAWin, TheNextMoveDoesNotReadTheGamesOwnRecordsAgain) {
     std::uint64_t most_read;
   } cases[]{
       {"at once", 0, 0, 0},
-      {"a second on", 1'000'000'000, 1, LearnedIndex::kCheckedBytes},
+      {"a second on", 1'000'000'000, 1, LearnedIndex::kTailBytes},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TestClockPlatform platform;
-    for (const Side side : {Side::X, Side::O}) platform.file_store.files[learned_file_of(side)] = earlier_games;
+    for (const Side side : {Side::X, Side::O}) platform.file_store.files[learned_file_name_of(side)] = earlier_games;
     Game game;
     game.series.game_type = GameType::computer_vs_computer;
     game.series.games_left = 2;
@@ -351,7 +351,7 @@ TEST(LearnedIndexAfterAWin, TheNextMoveDoesNotReadTheGamesOwnRecordsAgain) {
     ASSERT_EQ(game.result, GameResult{Side::X});
     EXPECT_EQ(game_end(game, platform), Step::game_start);
     for (const Side side : {Side::X, Side::O})
-      EXPECT_GT(platform.file_store.files[learned_file_of(side)].size(), earlier_games.size()) << "written";
+      EXPECT_GT(platform.file_store.files[learned_file_name_of(side)].size(), earlier_games.size()) << "written";
     platform.file_store.stamp_clock->now += c.later;
     platform.counting.opens = 0;
     platform.counting.bytes_read = 0;
