@@ -43,8 +43,9 @@ class LearnedIndex {
 
   // The game appended `bytes` to the file `name`, which its lock found and left as
   // `status` tells. When those bytes follow the very bytes the index read, it takes them as
-  // read, so that its next refresh need not read the file; otherwise it leaves them to be
-  // read as another writer's.
+  // read, so that no refresh reads them as another writer's growth nor verifies for them:
+  // the next ones only make the tail compare once a tick, as after any recent write.
+  // Otherwise it leaves them to be read as another writer's.
   void take_own_append(const std::string& name, std::string_view bytes, const AppendedStatus& status);
 
   // Adds to `scores` what reading the whole file as the last refresh found it adds: the
@@ -82,7 +83,8 @@ class LearnedIndex {
   bool take_bytes(ByteReader& file, std::uint64_t start, std::uint64_t file_size, bool verify);
   void read_records(ByteReader& source, std::uint64_t expected_end);
 
-  // Holds the invariants below at the end of every public call (checked in debug builds).
+  // Holds the invariants below at the end of refresh and take_own_append, the calls that
+  // read or take bytes (asserted in debug builds).
   void check_invariants() const;
 
   // The state, and what holds between its members:
