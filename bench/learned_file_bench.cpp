@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::size_t kFileBytes = 100u * 1024 * 1024;
 
-using bench::LearnedFile;
+using bench::LearnedFileHandle;
 
 class FolderPlatform : public FakePlatform {
  public:
@@ -27,14 +27,14 @@ class FolderPlatform : public FakePlatform {
   PosixFileStore store;
 };
 
-const LearnedFile& learned_file(benchmark::State& state) {
-  const LearnedFile& file = bench::learned_file_of(kFileBytes);
+const LearnedFileHandle& learned_file_handle(benchmark::State& state) {
+  const LearnedFileHandle& file = bench::learned_file_name_of(kFileBytes);
   if (file.bytes == 0) state.SkipWithError("the learned file could not be written to a temporary folder");
   return file;
 }
 
 void lookup(benchmark::State& state, bool early) {
-  const LearnedFile& file = learned_file(state);
+  const LearnedFileHandle& file = learned_file_handle(state);
   FolderPlatform platform(file.folder);
   const Board& board = early ? file.early_board : file.late_board;
   CellScores scores;
@@ -50,7 +50,7 @@ void BM_LearnedLookupCommonBoard(benchmark::State& state) { lookup(state, true);
 void BM_LearnedLookupRareBoard(benchmark::State& state) { lookup(state, false); }
 
 void BM_LearnedTotals(benchmark::State& state) {
-  const LearnedFile& file = learned_file(state);
+  const LearnedFileHandle& file = learned_file_handle(state);
   FolderPlatform platform(file.folder);
   for (auto _ : state)
     benchmark::DoNotOptimize(testing_support::learned_total_read_whole(game_files_of(platform), Side::X));
@@ -58,7 +58,7 @@ void BM_LearnedTotals(benchmark::State& state) {
 }
 
 void grep_count(benchmark::State& state, bool early) {
-  const LearnedFile& file = learned_file(state);
+  const LearnedFileHandle& file = learned_file_handle(state);
   const std::string command = "grep -c -F -- '" + (early ? file.early_board : file.late_board).text().str() + "' '" +
                               file.path.string() + "' >'" + (file.folder / "count").string() +
                               "'";  // grep stops at the first match when writing to /dev/null

@@ -50,14 +50,14 @@ inline std::string game_lines(const Board& game) {
 // that is removed at the end. With `distinct_games`, only so many games are played and
 // then written again and again in turn, as the computer's own long series repeat their
 // positions: few keys for the size.
-struct LearnedFile {
+struct LearnedFileHandle {
   std::filesystem::path folder;
   std::filesystem::path path;
   Board early_board;  // after two moves: found in many records
   Board late_board;   // from the middle of one game: found in few
   std::size_t bytes = 0;
 
-  explicit LearnedFile(std::size_t wanted_bytes, std::size_t distinct_games = 0) {
+  explicit LearnedFileHandle(std::size_t wanted_bytes, std::size_t distinct_games = 0) {
     std::string pattern = (std::filesystem::temp_directory_path() / "zantrix-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) return;
     folder = pattern;
@@ -80,18 +80,18 @@ struct LearnedFile {
     }
     if (std::fclose(out) != 0) bytes = 0;
   }
-  ~LearnedFile() {
+  ~LearnedFileHandle() {
     if (!folder.empty()) std::filesystem::remove_all(folder);
   }
-  LearnedFile(const LearnedFile&) = delete;
-  LearnedFile& operator=(const LearnedFile&) = delete;
+  LearnedFileHandle(const LearnedFileHandle&) = delete;
+  LearnedFileHandle& operator=(const LearnedFileHandle&) = delete;
 };
 
 // The file of at least `bytes` bytes, made at its first use and kept until the program ends.
-inline const LearnedFile& learned_file_of(std::size_t bytes, std::size_t distinct_games = 0) {
-  static std::map<std::pair<std::size_t, std::size_t>, std::unique_ptr<LearnedFile>> files;
-  std::unique_ptr<LearnedFile>& file = files[{bytes, distinct_games}];
-  if (!file) file = std::make_unique<LearnedFile>(bytes, distinct_games);
+inline const LearnedFileHandle& learned_file_name_of(std::size_t bytes, std::size_t distinct_games = 0) {
+  static std::map<std::pair<std::size_t, std::size_t>, std::unique_ptr<LearnedFileHandle>> files;
+  std::unique_ptr<LearnedFileHandle>& file = files[{bytes, distinct_games}];
+  if (!file) file = std::make_unique<LearnedFileHandle>(bytes, distinct_games);
   return *file;
 }
 

@@ -19,24 +19,24 @@
 namespace zantrix {
 namespace {
 
-using bench::LearnedFile;
+using bench::LearnedFileHandle;
 
 constexpr std::size_t kMegabyte = 1024 * 1024;
 
-const LearnedFile* file_for(benchmark::State& state) {
-  const LearnedFile& file = bench::learned_file_of(static_cast<std::size_t>(state.range(0)) * kMegabyte);
+const LearnedFileHandle* file_for(benchmark::State& state) {
+  const LearnedFileHandle& file = bench::learned_file_name_of(static_cast<std::size_t>(state.range(0)) * kMegabyte);
   if (file.bytes != 0) return &file;
   state.SkipWithError("the learned file could not be written to a temporary folder");
   return nullptr;
 }
 
 // range(1): 1 for a board found in many records (after two moves), 0 for a rarer one.
-std::string board_for(benchmark::State& state, const LearnedFile& file) {
+std::string board_for(benchmark::State& state, const LearnedFileHandle& file) {
   return (state.range(1) ? file.early_board : file.late_board).text().str();
 }
 
 void BM_LookupByWholeReading(benchmark::State& state) {
-  const LearnedFile* file = file_for(state);
+  const LearnedFileHandle* file = file_for(state);
   if (!file) return;
   PosixFileStore files(file->folder.string());
   const std::string board = board_for(state, *file);
@@ -52,7 +52,7 @@ void BM_LookupByWholeReading(benchmark::State& state) {
 // The index is built before the timing: each lookup refreshes it (the file has not
 // changed) and adds the board's sums.
 void BM_LookupByIndex(benchmark::State& state) {
-  const LearnedFile* file = file_for(state);
+  const LearnedFileHandle* file = file_for(state);
   if (!file) return;
   PosixFileStore files(file->folder.string());
   const std::string board = board_for(state, *file);
@@ -69,7 +69,7 @@ void BM_LookupByIndex(benchmark::State& state) {
 
 // As in a series: one more won game is appended to a copy of the file before each lookup.
 void BM_LookupByIndexAfterAppend(benchmark::State& state) {
-  const LearnedFile* file = file_for(state);
+  const LearnedFileHandle* file = file_for(state);
   if (!file) return;
   const std::filesystem::path copy = file->folder / "copy";
   std::filesystem::create_directory(copy);
@@ -97,13 +97,13 @@ void BM_LookupByIndexAfterAppend(benchmark::State& state) {
 // range(1): 0 for a file of distinct random games, else the number of games that a file
 // of repeated games holds, as a computer's own series write them.
 void BM_IndexFirstBuild(benchmark::State& state) {
-  const LearnedFile& file_made = bench::learned_file_of(static_cast<std::size_t>(state.range(0)) * kMegabyte,
-                                                        static_cast<std::size_t>(state.range(1)));
+  const LearnedFileHandle& file_made = bench::learned_file_name_of(static_cast<std::size_t>(state.range(0)) * kMegabyte,
+                                                                   static_cast<std::size_t>(state.range(1)));
   if (file_made.bytes == 0) {
     state.SkipWithError("the learned file could not be written to a temporary folder");
     return;
   }
-  const LearnedFile* file = &file_made;
+  const LearnedFileHandle* file = &file_made;
   PosixFileStore files(file->folder.string());
   std::size_t keys = 0, bytes = 0;
   for (auto _ : state) {
@@ -151,7 +151,7 @@ void BM_IndexFirstBuildOfFolder(benchmark::State& state) {
 }
 
 void BM_GrepCountOfOneBoard(benchmark::State& state) {
-  const LearnedFile* file = file_for(state);
+  const LearnedFileHandle* file = file_for(state);
   if (!file) return;
   // grep stops at the first match when writing to /dev/null: the count goes to a file.
   const std::string command = "grep -c -F -- '" + file->early_board.text().str() + "' '" + file->path.string() +

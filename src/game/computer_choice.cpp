@@ -26,7 +26,7 @@ Cell opening_draw(const Board& board, OpeningMode mode, RandomSource& source) {
   }
 }
 
-CellScores scoring_sequence(const Board& board, AvoidFlags& avoid, const LearnedFile& learned) {
+CellScores scoring_sequence(const Board& board, AvoidFlags& avoid, const LearnedFileHandle& learned) {
   const Side side = learned.side;
   CellScores scores;
   scores.fill(1.0);
@@ -43,7 +43,7 @@ std::optional<Cell> computer_cell(Game& game, Platform& platform, Side side) {
   const Board& board = game.board;
   if (board.move_count() <= 1) return opening_draw(board, game.series.opening_mode, platform);
   if (const std::optional<Cell> forced = find_win_or_block(board, side)) return *forced;
-  const CellScores scores = scoring_sequence(board, game.avoid_flags[side], learned_file(game, platform, side));
+  const CellScores scores = scoring_sequence(board, game.avoid_flags[side], learned_file_handle(game, platform, side));
   const std::optional<Selection> selection = select_move(board, scores, platform);
   if (!selection) return std::nullopt;
   return selection->cell;

@@ -41,7 +41,7 @@ Cell opening_draw(const Board& board, OpeningMode mode, RandomSource& source);
 // diagonal threat marks (which set the side's avoid flags), column weights, built-in
 // patterns, window bonus (which skips the flagged cells), learned scores, read through the
 // side's index of its file.
-CellScores scoring_sequence(const Board& board, AvoidFlags& avoid, const LearnedFile& learned);
+CellScores scoring_sequence(const Board& board, AvoidFlags& avoid, const LearnedFileHandle& learned);
 
 // The computer's cell: a random opening while at most one move is made, else the cell that
 // wins or blocks, else the best scored one. None only when no column has room, which a game

@@ -59,14 +59,14 @@ inline void reset_for_new_game(Game& game) {
 // The game's files through the platform, which tells their problems.
 inline GameFiles game_files(Platform& platform) { return GameFiles(platform.files(), platform); }
 
-// The side's learned-data file, read through the side's index.
-inline LearnedFile learned_file(Game& game, Platform& platform, Side side) {
+// A handle on the side's learned-data file, read through the side's index.
+inline LearnedFileHandle learned_file_handle(Game& game, Platform& platform, Side side) {
   return {side, game.learned_indexes[side], game_files(platform)};
 }
 
-// A restart (any answer but Q or q to the summary's question): every value as at program
-// start, so the problems told and the learned indexes go too and the files are read from
-// the start.
+// A restart (any answer but Q or q to the summary's question): every value of the game as
+// at program start, so the learned indexes go too and the files are read from the start.
+// The problems told are the platform's to forget (Platform::reset_for_restart).
 inline void reset_for_restart(Game& game) { game = Game{}; }
 
 }  // namespace zantrix

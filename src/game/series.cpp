@@ -7,7 +7,6 @@
 #include "game/first_game_menu.hpp"
 #include "game/turns.hpp"
 #include "learning/learned_file.hpp"
-#include "learning/learned_file_names.hpp"
 #include "learning/learned_record_writer.hpp"
 #include "logs/log_files.hpp"
 
@@ -139,7 +138,7 @@ Step game_end(Game& game, Platform& platform) {
     // The indexes take the game's own records as written, without reading the files again.
     for (const Side side : {Side::X, Side::O})
       if (const std::optional<LearnedAppend>& append = appended[side])
-        game.learned_indexes[side].take_own_append(learned_file_of(side), append->bytes, append->status);
+        game.learned_indexes[side].take_own_append(append->name, append->bytes, append->status);
   }
   ++series.games_played;
   const GameFiles files = game_files(platform);
@@ -152,8 +151,8 @@ Step game_end(Game& game, Platform& platform) {
 void series_end(Game& game, Platform& platform) {
   // Each file is totalled in turn from 0, so the summary shows the O file's total; the X
   // file is still read, as its problems are told here too.
-  learned_total(learned_file(game, platform, Side::X));
-  const std::int64_t learned = learned_total(learned_file(game, platform, Side::O));
+  learned_total(learned_file_handle(game, platform, Side::X));
+  const std::int64_t learned = learned_total(learned_file_handle(game, platform, Side::O));
 
   const Series& series = game.series;
   const Board& board = game.board;

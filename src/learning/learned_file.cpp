@@ -4,14 +4,16 @@
 
 namespace zantrix {
 
-bool refresh_learned_index(const LearnedFile& learned, CheckPace pace) {
-  const std::string name = learned_file_of(learned.side);
+bool refresh_learned_index(const LearnedFileHandle& learned, RefreshPace pace) {
+  const std::string name = learned_file_name_of(learned.side);
   FileStore& store = learned.files.store();
-  const FileKind kind = store.kind_of(name);
-  if (kind == FileKind::regular && learned.index.refresh(store, name, pace)) return true;
+  // The index uses only a regular file, which its refresh finds out for itself: what is
+  // under the name is asked only when that failed, to tell why.
+  if (learned.index.refresh(store, name, pace)) return true;
   learned.index.clear();
   // A missing file and a folder, pipe or device under the name read as a file without
   // records and are no problem; only a file that is there but unreadable, and a link, are.
+  const FileKind kind = store.kind_of(name);
   if (kind == FileKind::regular || kind == FileKind::link) report_unusable_learned_file(learned.files, name, kind);
   return false;
 }
@@ -21,13 +23,13 @@ void report_unusable_learned_file(GameFiles files, const std::string& name, File
                                       : "Cannot read " + name + "; the game goes on as if it held no records.");
 }
 
-void add_learned_scores(const LearnedFile& learned, const Board& board, CellScores& scores) {
-  if (refresh_learned_index(learned, CheckPace::paced))
+void add_learned_scores(const LearnedFileHandle& learned, const Board& board, CellScores& scores) {
+  if (refresh_learned_index(learned, RefreshPace::paced))
     learned.index.add_scores(learned.files.store(), board.text().view(), scores);
 }
 
-std::int64_t learned_total(const LearnedFile& learned) {
-  return refresh_learned_index(learned, CheckPace::complete) ? learned.index.count_total() : 0;
+std::int64_t learned_total(const LearnedFileHandle& learned) {
+  return refresh_learned_index(learned, RefreshPace::complete) ? learned.index.count_total() : 0;
 }
 
 }  // namespace zantrix

@@ -11,10 +11,11 @@
 
 namespace zantrix {
 
-// A side's learned-data file as the game reads it: through the game's files, into the
-// side's index, which reads on from where it stopped. Its two uses follow: the scores its
-// records add to a board's cells at the computer's move, and the total of its counts.
-struct LearnedFile {
+// A handle on a side's learned-data file as the game reads it: through the game's files,
+// into the side's index, which reads on from where it stopped. Its two uses follow: the
+// scores its records add to a board's cells at the computer's move, and the total of its
+// counts.
+struct LearnedFileHandle {
   Side side;
   LearnedIndex& index;
   GameFiles files;
@@ -26,7 +27,7 @@ struct LearnedFile {
 // never followed, are told to the operator once per series (see report_unusable_learned_file);
 // a missing one, and a folder, pipe or device under the name, are no problem. `pace` is
 // the index's (see LearnedIndex::refresh).
-bool refresh_learned_index(const LearnedFile& learned, CheckPace pace);
+bool refresh_learned_index(const LearnedFileHandle& learned, RefreshPace pace);
 
 // Tells that the learned-data file `name`, of kind `kind` (a regular file or a link),
 // cannot be read, so that the game goes on as if it held no records; the reporter tells it
@@ -38,12 +39,12 @@ void report_unusable_learned_file(GameFiles files, const std::string& name, File
 // add_matching_scores), through the side's index, which is refreshed first and so reads
 // only what was appended since it last read the file. A file that cannot be used counts as
 // one without records (see refresh_learned_index).
-void add_learned_scores(const LearnedFile& learned, const Board& board, CellScores& scores);
+void add_learned_scores(const LearnedFileHandle& learned, const Board& board, CellScores& scores);
 
 // The sum of the count fields of the side's learned-data file (see add_count_to_total),
-// through the side's index, which is refreshed first with every check of the file's bytes
+// through the side's index, which is refreshed first with every comparison of the file's bytes
 // that is due, so that the total is a whole reading's; 0 for a missing file or one that
 // cannot be used (see refresh_learned_index).
-std::int64_t learned_total(const LearnedFile& learned);
+std::int64_t learned_total(const LearnedFileHandle& learned);
 
 }  // namespace zantrix

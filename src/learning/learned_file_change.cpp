@@ -5,10 +5,6 @@
 namespace zantrix {
 namespace {
 
-bool same_file(const FileStatus& a, const FileStatus& b) {
-  return a.identity.device == b.identity.device && a.identity.inode == b.identity.inode;
-}
-
 bool same_stamps(const FileStatus& a, const FileStatus& b) {
   return a.identity == b.identity && a.modified == b.modified && a.changed == b.changed;
 }
@@ -20,15 +16,16 @@ bool settled(const FileStatus& status) {
 }
 
 // At least `interval` since `then`; a clock set back counts as the interval passed, so a
-// check is never put off by it.
+// comparison is never put off by it.
 bool passed(std::int64_t now, std::int64_t then, std::int64_t interval) { return now < then || now - then >= interval; }
 
 }  // namespace
 
-ReadingPlan plan_reading(const KnownFile& known, const FileStatus& now, CheckPace pace) {
+ReadingPlan plan_reading(const KnownFile& known, const FileStatus& now, RefreshPace pace) {
   const FileStatus& was = known.status;
-  if (!same_file(was, now) || now.identity.size < was.identity.size) return {FileReading::from_start, false};
-  const bool complete = pace == CheckPace::complete;
+  if (!same_file(was.identity, now.identity) || now.identity.size < was.identity.size)
+    return {FileReading::from_start, false};
+  const bool complete = pace == RefreshPace::complete;
   const bool grown = now.identity.size > was.identity.size;
   const bool verify =
       (grown || known.growth_unverified) && (complete || passed(now.taken, known.verified, kVerifyInterval));
@@ -36,7 +33,7 @@ ReadingPlan plan_reading(const KnownFile& known, const FileStatus& now, CheckPac
   if (!same_stamps(was, now)) return {FileReading::from_start, false};
   if (verify) return {FileReading::read_on, true};
   if (settled(was)) return {};
-  if (complete || passed(now.taken, known.tail_checked, was.granularity)) return {FileReading::read_on, false};
+  if (complete || passed(now.taken, known.tail_compared, was.granularity)) return {FileReading::read_on, false};
   return {};
 }
 
@@ -44,8 +41,8 @@ KnownFile known_after_reading(const std::optional<KnownFile>& known, const FileS
   if (done.reading == FileReading::from_start || (done.reading == FileReading::read_on && done.verify))
     return {now, now.taken, now.taken, false};
   // Bytes kept from readings made without a status: nothing tells when every byte was last
-  // compared, so the next check of them is due at once.
-  if (!known) return {now, done.reading == FileReading::read_on ? now.taken : kNeverChecked, kNeverChecked, true};
+  // compared, so the next verify is due at once.
+  if (!known) return {now, done.reading == FileReading::read_on ? now.taken : kNeverCompared, kNeverCompared, true};
   if (done.reading == FileReading::none) return *known;
   return {now, now.taken, known->verified, known->growth_unverified || now.identity.size > known->status.identity.size};
 }

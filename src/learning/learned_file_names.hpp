@@ -9,6 +9,6 @@ inline constexpr const char* kLearnedFileO = "ZNTRXB7X6DATA2.TXT";
 
 // The learned-data file of a side: the file its computer player reads back, and the one
 // that receives every won game seen with the winner playing that side.
-constexpr const char* learned_file_of(Side side) { return side == Side::X ? kLearnedFileX : kLearnedFileO; }
+constexpr const char* learned_file_name_of(Side side) { return side == Side::X ? kLearnedFileX : kLearnedFileO; }
 
 }  // namespace zantrix

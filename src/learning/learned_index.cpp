@@ -9,27 +9,23 @@
 #include "learning/learned_file_reader.hpp"
 #include "learning/prefix_hash.hpp"
 #include "learning/record_sums.hpp"
+#include "platform/posix_file_store.hpp"
 
 namespace zantrix {
 namespace {
 
-// A file read on from `start`, which compares the bytes from `checked_from` with those
-// read there last time, and keeps the last kCheckedBytes it passes on. Once the comparison
+// A file read on from `start`, which compares the bytes from `tail_from` with those
+// read there last time, and keeps the last kTailBytes it passes on. Once the comparison
 // succeeded, bytes up to the end of the last reading are those of `expected`: only bytes
 // past it are copied, so a refresh that finds nothing new copies nothing. It takes on
 // `hash`, a hash of the file's bytes before some offset at or past `start`, with the bytes
 // past that offset; given `verified`, the hash of every byte of the last reading, a
 // reading from the start compares each byte before the end of the last reading too.
-class CheckedSource : public ByteReader {
+class ComparingSource : public ByteReader {
  public:
-  CheckedSource(ByteReader& file, std::uint64_t start, std::uint64_t checked_from, std::string_view expected,
-                PrefixHash hash, const PrefixHash* verified)
-      : file_(file),
-        offset_(start),
-        checked_from_(checked_from),
-        expected_(expected),
-        hash_(hash),
-        verified_(verified) {}
+  ComparingSource(ByteReader& file, std::uint64_t start, std::uint64_t tail_from, std::string_view expected,
+                  PrefixHash hash, const PrefixHash* verified)
+      : file_(file), offset_(start), tail_from_(tail_from), expected_(expected), hash_(hash), verified_(verified) {}
 
   std::size_t read(char* buffer, std::size_t size) override {
     const std::size_t got = file_.read(buffer, size);
@@ -42,8 +38,9 @@ class CheckedSource : public ByteReader {
 
   // Reads on to `offset`, passing nothing on; false when the file ends before.
   bool skip_to(std::uint64_t offset) {
-    // Pieces as large as the checked bytes, which the file store reads straight into.
-    constexpr std::size_t kPiece = LearnedIndex::kCheckedBytes;
+    // Pieces as large as the tail, which the disk's store reads straight into.
+    constexpr std::size_t kPiece = LearnedIndex::kTailBytes;
+    static_assert(kPiece >= kFileReadChunk, "a piece smaller than the store's chunk is copied through it");
     std::unique_ptr<char[]> scratch;
     while (offset_ < offset) {
       if (!scratch) scratch = std::make_unique_for_overwrite<char[]>(kPiece);
@@ -54,14 +51,14 @@ class CheckedSource : public ByteReader {
   }
 
   // True once every expected byte was read and equal.
-  bool matched() { return skip_to(checked_from_ + expected_.size()) && !differs_; }
+  bool matched() { return skip_to(tail_from_ + expected_.size()) && !differs_; }
 
   std::uint64_t offset() const { return offset_; }
   // The hash of every byte before offset().
   const PrefixHash& hash() const { return hash_; }
-  // The last kCheckedBytes before offset(), or all of them; only once matched().
+  // The last kTailBytes before offset(), or all of them; only once matched().
   std::string last_bytes() const {
-    constexpr std::size_t kKept = LearnedIndex::kCheckedBytes;
+    constexpr std::size_t kKept = LearnedIndex::kTailBytes;
     if (recent_.size() >= kKept) return recent_.substr(recent_.size() - kKept);
     const std::size_t before = std::min(expected_.size(), kKept - recent_.size());
     std::string bytes;
@@ -73,9 +70,9 @@ class CheckedSource : public ByteReader {
 
  private:
   void compare(const char* bytes, std::size_t size) {
-    const std::uint64_t from = std::max(offset_, checked_from_);
-    const std::uint64_t to = std::min(offset_ + size, checked_from_ + expected_.size());
-    if (from < to && std::memcmp(bytes + (from - offset_), expected_.data() + (from - checked_from_), to - from) != 0)
+    const std::uint64_t from = std::max(offset_, tail_from_);
+    const std::uint64_t to = std::min(offset_ + size, tail_from_ + expected_.size());
+    if (from < to && std::memcmp(bytes + (from - offset_), expected_.data() + (from - tail_from_), to - from) != 0)
       differs_ = true;
   }
 
@@ -92,10 +89,10 @@ class CheckedSource : public ByteReader {
     hash_.add(bytes, static_cast<std::size_t>(end - hash_.size()));
   }
 
-  // Keeps the bytes past the end of the last reading, the last kCheckedBytes of them.
+  // Keeps the bytes past the end of the last reading, the last kTailBytes of them.
   void keep(const char* bytes, std::size_t size) {
-    constexpr std::size_t kKept = LearnedIndex::kCheckedBytes;
-    const std::uint64_t last_end = checked_from_ + expected_.size();
+    constexpr std::size_t kKept = LearnedIndex::kTailBytes;
+    const std::uint64_t last_end = tail_from_ + expected_.size();
     if (offset_ + size <= last_end) return;
     if (offset_ < last_end) {
       bytes += last_end - offset_;
@@ -111,7 +108,7 @@ class CheckedSource : public ByteReader {
 
   ByteReader& file_;
   std::uint64_t offset_;
-  const std::uint64_t checked_from_;
+  const std::uint64_t tail_from_;
   const std::string_view expected_;
   bool differs_ = false;
   std::string recent_;  // bytes past the end of the last reading
@@ -149,7 +146,7 @@ std::int64_t add_line_counts(std::int64_t total, const PositionRecord* lines, st
 // Records beyond the first refresh are few: a smaller buffer than the full read's.
 constexpr std::size_t kReadOnBuffer = 64 * 1024;
 // A reading at least this long reads in larger pieces: fewer calls, and fewer copies of the
-// last bytes kept for the next check.
+// last bytes kept for the next tail compare.
 constexpr std::uint64_t kLongReading = 8 * 1024 * 1024;
 constexpr std::size_t kLongReadingBuffer = 1024 * 1024;
 // Written lines taken from the reader at one call.
@@ -157,7 +154,7 @@ constexpr std::size_t kLinesAtOnce = 256;
 
 }  // namespace
 
-bool LearnedIndex::refresh(FileStore& files, const std::string& name, CheckPace pace) {
+bool LearnedIndex::refresh(FileStore& files, const std::string& name, RefreshPace pace) {
   if (name != name_) {
     clear();
     name_ = name;
@@ -170,16 +167,16 @@ bool LearnedIndex::refresh(FileStore& files, const std::string& name, CheckPace 
     if (opened_ && status && known_) plan = plan_reading(*known_, *status, pace);
     if (plan.reading == FileReading::none) return true;
     if (plan.reading == FileReading::from_start) clear();
-    ReadOn outcome = read_on(files, plan.verify);
-    if (outcome == ReadOn::changed) {
+    ReadOutcome outcome = read_file(files, plan.verify);
+    if (outcome == ReadOutcome::changed) {
       clear();
       plan = {FileReading::from_start, false};
-      outcome = read_on(files, false);
+      outcome = read_file(files, false);
     }
-    if (outcome == ReadOn::done)
+    if (outcome == ReadOutcome::done)
       known_ = status ? std::optional<KnownFile>(known_after_reading(known_, *status, plan)) : std::nullopt;
     check_invariants();
-    return outcome == ReadOn::done;
+    return outcome == ReadOutcome::done;
   } catch (...) {
     clear();
     throw;
@@ -192,8 +189,8 @@ void LearnedIndex::take_own_append(const std::string& name, std::string_view byt
   // Only bytes that follow the very bytes the index read, and end where the file ends, are
   // taken as read; anything else is read from the file at the next refresh.
   if (name != name_ || !opened_ || !known_ || tentative_ || finished_ || resume_ != seen_end_ ||
-      before.size != seen_end_ || !continues_known(*known_, status.before) || after.device != before.device ||
-      after.inode != before.inode || after.size != before.size + bytes.size())
+      before.size != seen_end_ || !continues_known(*known_, status.before) || !same_file(after, before) ||
+      after.size != before.size + bytes.size())
     return;
   try {
     AppendedBytes appended(bytes);
@@ -210,25 +207,24 @@ void LearnedIndex::take_own_append(const std::string& name, std::string_view byt
   check_invariants();
 }
 
-LearnedIndex::ReadOn LearnedIndex::read_on(FileStore& files, bool verify) {
-  const std::uint64_t checked_from = seen_end_ - checked_.size();
-  const std::uint64_t start = verify ? 0 : finished_ ? checked_from : std::min(resume_, checked_from);
+LearnedIndex::ReadOutcome LearnedIndex::read_file(FileStore& files, bool verify) {
+  const std::uint64_t tail_from = seen_end_ - tail_.size();
+  const std::uint64_t start = verify ? 0 : finished_ ? tail_from : std::min(resume_, tail_from);
   const OpenedFile opened = files.open_read_from(name_, start);
   if (!opened.reader) {
     clear();
-    return ReadOn::missing;
+    return ReadOutcome::missing;
   }
   const FileIdentity& now = opened.identity;
-  if (opened_ && (now.device != identity_.device || now.inode != identity_.inode || now.size < seen_end_))
-    return ReadOn::changed;
-  if (!take_bytes(*opened.reader, start, now.size, verify)) return ReadOn::changed;
+  if (opened_ && (!same_file(now, identity_) || now.size < seen_end_)) return ReadOutcome::changed;
+  if (!take_bytes(*opened.reader, start, now.size, verify)) return ReadOutcome::changed;
   identity_ = now;
-  return ReadOn::done;
+  return ReadOutcome::done;
 }
 
 bool LearnedIndex::take_bytes(ByteReader& file, std::uint64_t start, std::uint64_t file_size, bool verify) {
-  const std::uint64_t checked_from = seen_end_ - checked_.size();
-  CheckedSource source(file, start, checked_from, checked_, verify ? PrefixHash{} : hash_, verify ? &hash_ : nullptr);
+  const std::uint64_t tail_from = seen_end_ - tail_.size();
+  ComparingSource source(file, start, tail_from, tail_, verify ? PrefixHash{} : hash_, verify ? &hash_ : nullptr);
   if (!finished_) {
     if (!source.skip_to(resume_)) return false;
     // Nothing past the records taken for good: no record to read.
@@ -236,8 +232,8 @@ bool LearnedIndex::take_bytes(ByteReader& file, std::uint64_t start, std::uint64
   }
   if (!source.matched()) return false;
   opened_ = true;
-  // With no byte past the last reading, the checked bytes stay as they are.
-  if (source.offset() != seen_end_) checked_ = source.last_bytes();
+  // With no byte past the last reading, the tail stays as it is.
+  if (source.offset() != seen_end_) tail_ = source.last_bytes();
   seen_end_ = source.offset();
   hash_ = source.hash();
   return true;
@@ -299,7 +295,7 @@ void LearnedIndex::clear() {
   opened_ = false;
   identity_ = {};
   seen_end_ = 0;
-  checked_.clear();
+  tail_.clear();
   resume_ = 0;
   finished_ = false;
   table_.clear();
@@ -312,13 +308,13 @@ void LearnedIndex::clear() {
 void LearnedIndex::check_invariants() const {
   assert(resume_ <= seen_end_);
   assert(hash_.size() == seen_end_);
-  assert(checked_.size() == std::min<std::uint64_t>(seen_end_, kCheckedBytes));
+  assert(tail_.size() == std::min<std::uint64_t>(seen_end_, kTailBytes));
   assert(!(tentative_ && finished_));
   assert(opened_ || (seen_end_ == 0 && total_ == 0 && table_.key_count() == 0 && !tentative_ && !known_));
 }
 
 std::size_t LearnedIndex::memory_bytes() const {
-  return table_.memory_bytes() + checked_.capacity() + (tentative_ ? tentative_->board.capacity() : 0);
+  return table_.memory_bytes() + tail_.capacity() + (tentative_ ? tentative_->board.capacity() : 0);
 }
 
 }  // namespace zantrix

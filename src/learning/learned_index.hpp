@@ -26,25 +26,26 @@ namespace zantrix {
 // tentative, counted as it reads now and read again next time. The file is read again from
 // its start when it may have changed otherwise than by growing: another file under the
 // name, a shorter file, a time moved at the same length, other bytes in the last
-// kCheckedBytes before the end read last time, or other bytes anywhere before it when the
+// kTailBytes before the end read last time, or other bytes anywhere before it when the
 // whole is compared after another writer's growth. The game's own append is taken from the
 // bytes it wrote (take_own_append), unread. An edit in place that keeps every field of the
 // status (one within a stamp's tick of a reading or of the game's write) and lies further
-// back than kCheckedBytes is the only one not seen.
+// back than kTailBytes is the only one not seen.
 class LearnedIndex {
  public:
-  static constexpr std::size_t kCheckedBytes = 64 * 1024;
+  static constexpr std::size_t kTailBytes = 64 * 1024;
 
   // Brings the index up to the file's present bytes. False when the file could not be
   // opened (it is missing, or unusable): it then has no records.
-  // A paced refresh, at a move, may put off the checks of the bytes that the statuses
+  // A paced refresh, at a move, may put off the comparisons of the bytes that the statuses
   // cannot rule out (see plan_reading); a complete one, for the totals, makes them all.
-  bool refresh(FileStore& files, const std::string& name, CheckPace pace = CheckPace::paced);
+  bool refresh(FileStore& files, const std::string& name, RefreshPace pace = RefreshPace::paced);
 
   // The game appended `bytes` to the file `name`, which its lock found and left as
   // `status` tells. When those bytes follow the very bytes the index read, it takes them as
-  // read, so that its next refresh need not read the file; otherwise it leaves them to be
-  // read as another writer's.
+  // read, so that no refresh reads them as another writer's growth nor verifies for them:
+  // the next ones only make the tail compare once a tick, as after any recent write.
+  // Otherwise it leaves them to be read as another writer's.
   void take_own_append(const std::string& name, std::string_view bytes, const AppendedStatus& status);
 
   // Adds to `scores` what reading the whole file as the last refresh found it adds: the
@@ -72,24 +73,25 @@ class LearnedIndex {
     double count = 0.0;
   };
 
-  enum class ReadOn { done, missing, changed };
+  enum class ReadOutcome { done, missing, changed };
   // Reads on from where the last refresh stopped. `changed` when the file changed otherwise
   // than by growing, with the index then in no useful state.
   // With `verify` it reads from the start and compares every byte read last time.
-  ReadOn read_on(FileStore& files, bool verify);
-  // Takes the bytes of `file` from `start`, of a file `file_size` long, as read_on reads
+  ReadOutcome read_file(FileStore& files, bool verify);
+  // Takes the bytes of `file` from `start`, of a file `file_size` long, as read_file reads
   // them; false when they show the file changed otherwise than by growing.
   bool take_bytes(ByteReader& file, std::uint64_t start, std::uint64_t file_size, bool verify);
   void read_records(ByteReader& source, std::uint64_t expected_end);
 
-  // Holds the invariants below at the end of every public call (checked in debug builds).
+  // Holds the invariants below at the end of refresh and take_own_append, the calls that
+  // read or take bytes (asserted in debug builds).
   void check_invariants() const;
 
   // The state, and what holds between its members:
   // - Until a reading opened the file (!opened_), every member but name_ is as clear()
   //   leaves it.
   // - Bytes [0, seen_end_) are those the index read or wrote itself: hash_ covers exactly
-  //   them, and checked_ is their last min(seen_end_, kCheckedBytes).
+  //   them, and tail_ is their last min(seen_end_, kTailBytes).
   // - resume_ <= seen_end_. table_ and total_ hold exactly the records that begin before
   //   resume_, the records taken for good; the bytes from resume_ to seen_end_ are read
   //   again at the next reading.
@@ -100,13 +102,13 @@ class LearnedIndex {
   //   or a number out of range stopped the reading), so the bytes past seen_end_ are only
   //   compared, never read as records.
   // - known_, when there, is the file's status at which its bytes [0, seen_end_) were, and
-  //   the times of the last checks (see KnownFile); identity_ is the file's identity when
+  //   the times of the last comparisons (see KnownFile); identity_ is the file's identity when
   //   it was last opened or written.
   std::string name_;
   bool opened_ = false;
   FileIdentity identity_;
   std::uint64_t seen_end_ = 0;
-  std::string checked_;
+  std::string tail_;
   std::uint64_t resume_ = 0;
   bool finished_ = false;
   LearnedScoreTable table_;

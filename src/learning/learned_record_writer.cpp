@@ -26,9 +26,10 @@ AppendedGame append_won_game(FileStore& files, const Board& game, Side file_side
   // no record the append opens the file, which creates a missing one. A record that an
   // earlier append left torn (the program killed during its write) is cut away first.
   const LearnedTornLineCheck torn_line;
-  const AppendOutcome outcome = files.append_telling_status(learned_file_of(file_side), lines, &torn_line);
+  std::string name = learned_file_name_of(file_side);
+  const AppendOutcome outcome = files.append_telling_status(name, lines, &torn_line);
   if (!outcome.status) return {outcome.whole, std::nullopt};
-  return {outcome.whole, LearnedAppend{std::move(lines), *outcome.status}};
+  return {outcome.whole, LearnedAppend{std::move(name), std::move(lines), *outcome.status}};
 }
 
 // Every lost game is reported; a link under the file's name, which no write ever follows,

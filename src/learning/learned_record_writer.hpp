@@ -12,6 +12,7 @@ namespace zantrix {
 // The game's own whole append to a side's learned-data file, which that side's index may
 // take without reading the file (see LearnedIndex::take_own_append).
 struct LearnedAppend {
+  std::string name;  // the file appended to
   std::string bytes;
   AppendedStatus status;
 };

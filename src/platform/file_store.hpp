@@ -38,6 +38,11 @@ struct FileIdentity {
   friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
+// Whether two identities name the very same file, whatever its length at each.
+inline bool same_file(const FileIdentity& a, const FileIdentity& b) {
+  return a.device == b.device && a.inode == b.inode;
+}
+
 // The latest time a file status holds, in nanoseconds from 1970 (early in 2116), and minus
 // it the earliest: any two such times differ by less than 64 bits hold, so the rules that
 // compare and subtract a status's times never overflow. A store holds a time outside at

@@ -72,7 +72,8 @@ class Platform : public RandomSource, public ProblemReporter, public PollPoint {
   [[noreturn]] virtual void program_end() = 0;
   // The stop once the session is over.
   [[noreturn]] virtual void program_halt() = 0;
-  // The platform's share of a restart: screen, keyboard buffer and random generator reset.
+  // The platform's share of a restart: screen, keyboard buffer, random generator and the
+  // account of the problems told reset.
   virtual void reset_for_restart() = 0;
 };
 

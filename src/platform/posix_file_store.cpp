@@ -155,7 +155,7 @@ class FileReader : public ByteReader {
   Descriptor file_;
   off_t offset_;
   // Left unfilled: a reader is made for every refresh, and only bytes read are copied out.
-  std::array<char, 1 << 16> chunk_;
+  std::array<char, kFileReadChunk> chunk_;
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
 };
@@ -240,9 +240,10 @@ AppendOutcome PosixFileStore::append_to(const std::string& name, std::string_vie
   Descriptor file(open_file(path, O_WRONLY | O_APPEND, true));
   if (!file) return {write_failed(name), std::nullopt};
   const int fd = file.get();
-  const std::int64_t taken_before = tell_status ? now_nanoseconds() : 0;
   std::optional<struct stat> before = lock_for_writing(fd) ? regular_file_status(fd) : std::nullopt;
   if (!before) return {write_failed(name), std::nullopt};
+  // When the status before the write was taken: under the lock, after any wait for it.
+  std::int64_t taken_before = tell_status ? now_nanoseconds() : 0;
   std::uint64_t cut = 0;
   if (unfinished_line) {
     // A torn line of an earlier append goes before this one begins, under the same lock;
@@ -252,6 +253,7 @@ AppendOutcome PosixFileStore::append_to(const std::string& name, std::string_vie
       cut = static_cast<std::uint64_t>(before->st_size - keep);
       before = regular_file_status(fd);
       if (!before) return {write_failed(name), std::nullopt, cut};
+      if (tell_status) taken_before = now_nanoseconds();
     }
   }
   bool whole = false;

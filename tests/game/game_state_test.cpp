@@ -34,7 +34,7 @@ Game finished_game(FakePlatform& platform) {
   // X's index has read its file: two records, counts 2 and 3.
   platform.file_store.files[kLearnedFileX] =
       "\"" + std::string(42, '#') + "\",\"D1\",5,2\r\n\"" + std::string(41, '#') + "X\",\"D2\",5,3\r\n";
-  learned_total(learned_file(game, platform, Side::X));
+  learned_total(learned_file_handle(game, platform, Side::X));
   return game;
 }
 

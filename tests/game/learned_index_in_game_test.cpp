@@ -51,7 +51,7 @@ std::string record(const Board& board, const char* label, int score) {
   return out;
 }
 
-// Lines of other positions, enough that the bytes checked at every move begin inside them.
+// Lines of other positions, enough that the tail compared at every move begins inside them.
 std::string other_games(int lines) {
   std::string out;
   const Board elsewhere = played("A1 A2 A3");
@@ -61,6 +61,16 @@ std::string other_games(int lines) {
 
 // X to move after D1 and D2.
 const Board kPosition = played("D1 D2");
+
+// A new game that X wins by C1, through the position: a won game taught to both files.
+void x_wins_a_new_game(Game& game, Platform& platform) {
+  reset_for_new_game(game);
+  Side mover = Side::X;
+  for (const char* move : {"D1", "D2", "A1", "A2", "B1", "B2", "C1"}) {
+    play_move(game, platform, cell(move), mover);
+    mover = other(mover);
+  }
+}
 
 class LearnedIndexInGame : public ::testing::Test {
  protected:
@@ -72,7 +82,7 @@ class LearnedIndexInGame : public ::testing::Test {
   // reads the whole file as it is now.
   CellScores kept_scores() {
     AvoidFlags avoid{};
-    return scoring_sequence(kPosition, avoid, learned_file(game, platform, Side::X));
+    return scoring_sequence(kPosition, avoid, learned_file_handle(game, platform, Side::X));
   }
   CellScores whole_reading_scores() {
     AvoidFlags avoid{};
@@ -162,9 +172,9 @@ TEST_F(LearnedIndexInGame, SeesEveryChangeBetweenTwoMovesAsAWholeReadingDoes) {
   EXPECT_TRUE(platform.problems.empty());
 }
 
-// A person's edit in place far from the end of a long file, though inside the bytes checked
+// A person's edit in place far from the end of a long file, though inside the tail compared
 // at every move, is seen at the next move. The distance is a number of its own, not taken
-// from the index, so that checking fewer bytes fails here.
+// from the index, so that comparing a shorter tail fails here.
 TEST_F(LearnedIndexInGame, SeesAnEditInPlaceSixtyKilobytesBeforeTheEnd) {
   const std::string marked = record(kPosition, "F1", 40);
   const std::string after = other_games(1080);
@@ -186,11 +196,11 @@ TEST_F(LearnedIndexInGame, SeesAnEditInPlaceSixtyKilobytesBeforeTheEnd) {
 }
 
 // The computer's turn uses the side's index of the game state: after the first reading a
-// move, and a move of the next game, read only the bytes checked for changes and those
+// move, and a move of the next game, read only the tail they compare and the bytes
 // appended since; a restart reads the whole file again.
 TEST_F(LearnedIndexInGame, KeepsTheIndexAcrossMovesAndGamesUntilARestart) {
   const std::string bytes = other_games(20000);
-  ASSERT_GT(bytes.size(), 10 * LearnedIndex::kCheckedBytes);
+  ASSERT_GT(bytes.size(), 10 * LearnedIndex::kTailBytes);
   write(bytes + record(kPosition, "G1", 500));
   game.series.game_type = GameType::computer_vs_computer;
   const auto computer_move_from_the_position = [&] {
@@ -198,12 +208,12 @@ TEST_F(LearnedIndexInGame, KeepsTheIndexAcrossMovesAndGamesUntilARestart) {
     return platform.counting.bytes_read;
   };
   EXPECT_GE(computer_move_from_the_position(), bytes.size());
-  for (int move = 0; move < 3; ++move) EXPECT_LE(computer_move_from_the_position(), LearnedIndex::kCheckedBytes);
-  // As when a game was won between two moves: the new lines, and the bytes checked before them.
+  for (int move = 0; move < 3; ++move) EXPECT_LE(computer_move_from_the_position(), LearnedIndex::kTailBytes);
+  // As when a game was won between two moves: the new lines, and the tail compared before them.
   const std::string won = other_games(30);
   for (int move = 0; move < 3; ++move) {
     ASSERT_TRUE(platform.store.append(kLearnedFileX, won));
-    EXPECT_LE(computer_move_from_the_position(), LearnedIndex::kCheckedBytes + won.size());
+    EXPECT_LE(computer_move_from_the_position(), LearnedIndex::kTailBytes + won.size());
   }
   reset_for_restart(game);
   game.series.game_type = GameType::computer_vs_computer;
@@ -218,7 +228,7 @@ TEST_F(LearnedIndexInGame, AnEditInPlaceFarBeforeTheEndIsSeenAtTheNextMove) {
   const std::string edited = record(kPosition, "A1", 500);
   ASSERT_EQ(first.size(), edited.size());
   const std::string rest = other_games(20000);
-  ASSERT_GT(rest.size(), 2 * LearnedIndex::kCheckedBytes);
+  ASSERT_GT(rest.size(), 2 * LearnedIndex::kTailBytes);
   write(first + rest);
   stamp_long_ago();
   game.series.game_type = GameType::computer_vs_computer;
@@ -272,12 +282,7 @@ TEST_F(LearnedIndexInGame, AWonGameAfterATornLineIsCountedByTheSummary) {
     reset_for_restart(game);
     write(c.file);
     kept_scores();  // the index reads the file as it is
-    reset_for_new_game(game);
-    Side mover = Side::X;
-    for (const char* move : {"D1", "D2", "A1", "A2", "B1", "B2", "C1"}) {
-      play_move(game, platform, cell(move), mover);
-      mover = other(mover);
-    }
+    x_wins_a_new_game(game, platform);
     ASSERT_EQ(game.result, GameResult{Side::X});
     game_end(game, platform);
 
@@ -289,7 +294,7 @@ TEST_F(LearnedIndexInGame, AWonGameAfterATornLineIsCountedByTheSummary) {
     const GameFiles files(platform.files(), platform);
     LearnedIndex fresh;
     const std::int64_t whole = learned_total({Side::X, fresh, files});
-    EXPECT_EQ(learned_total(learned_file(game, platform, Side::X)), whole);
+    EXPECT_EQ(learned_total(learned_file_handle(game, platform, Side::X)), whole);
     if (c.kept.size() < c.file.size()) {
       EXPECT_EQ(whole, lines_in(c.kept) + lines_in(won));
     }
@@ -300,50 +305,63 @@ TEST_F(LearnedIndexInGame, AWonGameAfterATornLineIsCountedByTheSummary) {
   EXPECT_TRUE(platform.problems.empty());
 }
 
-// The game's files in memory, stamped by a clock the test holds still: any reading of a
-// learned file after the first would be one the game's own writes made.
-class StillClockPlatform : public FakePlatform {
+// The game's files in memory, stamped by a clock that only the test moves, in ticks of 20 ms.
+class TestClockPlatform : public FakePlatform {
  public:
-  StillClockPlatform() { file_store.stamp_clock = MemoryFileStore::StampClock{100'000'000'000, 20'000'000}; }
+  TestClockPlatform() { file_store.stamp_clock = MemoryFileStore::StampClock{100'000'000'000, 20'000'000}; }
   FileStore& files() override { return counting; }
   CountingFileStore counting{file_store};
 };
 
 // A won game appends to both learned files; the indexes take those records as written, so
-// the computer's next move reads neither file, and still plays what they teach.
-TEST(LearnedIndexAfterAWin, TheNextMoveReadsNothingWhenOnlyTheGameWrote) {
-  StillClockPlatform platform;
-  for (const Side side : {Side::X, Side::O}) platform.file_store.files[learned_file_of(side)] = other_games(100);
-  Game game;
-  game.series.game_type = GameType::computer_vs_computer;
-  game.series.games_left = 2;
-  const auto x_moves_from_the_position = [&] {
-    reset_for_new_game(game);
-    play_move(game, platform, cell("D1"), Side::X);
-    play_move(game, platform, cell("D2"), Side::O);
-    computer_turn(game, platform, Side::X);
-    return *game.board.last_move();
+// the computer's next move reads none of them, and still plays what they teach. At once it
+// reads nothing at all; a second on, when the stamps of the game's write would no longer
+// hide an edit, it compares the last bytes once, but neither reads the game's records as
+// another writer's growth nor compares every byte for them.
+TEST(LearnedIndexAfterAWin, TheNextMoveDoesNotReadTheGamesOwnRecordsAgain) {
+  const std::string earlier_games = other_games(3000);
+  ASSERT_GT(earlier_games.size(), 2 * LearnedIndex::kTailBytes);
+  const struct {
+    const char* what;
+    std::int64_t later;  // from the win to the next move
+    int opens;           // of a learned file, at the next move
+    std::uint64_t most_read;
+  } cases[]{
+      {"at once", 0, 0, 0},
+      {"a second on", 1'000'000'000, 1, LearnedIndex::kTailBytes},
   };
-  x_moves_from_the_position();  // the first reading
-  EXPECT_GT(platform.counting.bytes_read, 0u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestClockPlatform platform;
+    for (const Side side : {Side::X, Side::O}) platform.file_store.files[learned_file_name_of(side)] = earlier_games;
+    Game game;
+    game.series.game_type = GameType::computer_vs_computer;
+    game.series.games_left = 2;
+    const auto x_moves_from_the_position = [&] {
+      reset_for_new_game(game);
+      play_move(game, platform, cell("D1"), Side::X);
+      play_move(game, platform, cell("D2"), Side::O);
+      computer_turn(game, platform, Side::X);
+      return *game.board.last_move();
+    };
+    x_moves_from_the_position();  // the first reading
+    EXPECT_GT(platform.counting.bytes_read, 0u);
 
-  // X wins by G1 from the position, taught to X's file as a won game.
-  reset_for_new_game(game);
-  Side mover = Side::X;
-  for (const char* move : {"D1", "D2", "A1", "A2", "B1", "B2", "C1"}) {
-    play_move(game, platform, cell(move), mover);
-    mover = other(mover);
+    x_wins_a_new_game(game, platform);
+    ASSERT_EQ(game.result, GameResult{Side::X});
+    EXPECT_EQ(game_end(game, platform), Step::game_start);
+    for (const Side side : {Side::X, Side::O})
+      EXPECT_GT(platform.file_store.files[learned_file_name_of(side)].size(), earlier_games.size()) << "written";
+    platform.file_store.stamp_clock->now += c.later;
+    platform.counting.opens = 0;
+    platform.counting.bytes_read = 0;
+    x_moves_from_the_position();
+    EXPECT_EQ(platform.counting.opens, c.opens);
+    EXPECT_LE(platform.counting.bytes_read, c.most_read);
+    LearnedIndex fresh;
+    EXPECT_EQ(learned_total({Side::X, game.learned_indexes[Side::X], GameFiles(platform.files(), platform)}),
+              learned_total({Side::X, fresh, GameFiles(platform.files(), platform)}));
   }
-  ASSERT_EQ(game.result, GameResult{Side::X});
-  EXPECT_EQ(game_end(game, platform), Step::game_start);
-  for (const Side side : {Side::X, Side::O})
-    EXPECT_GT(platform.file_store.files[learned_file_of(side)].size(), other_games(100).size()) << "written";
-  platform.counting.opens = 0;
-  x_moves_from_the_position();
-  EXPECT_EQ(platform.counting.opens, 0);
-  LearnedIndex fresh;
-  EXPECT_EQ(learned_total({Side::X, game.learned_indexes[Side::X], GameFiles(platform.files(), platform)}),
-            learned_total({Side::X, fresh, GameFiles(platform.files(), platform)}));
 }
 
 }  // namespace

@@ -157,8 +157,8 @@ class Differential {
         copy += maker_.bytes(random_() % 3000);
         files().replace(kLearnedFileX, copy);  // another file under the name
       } else if (change < 8 && !file.empty()) {
-        // A byte changed in place within the bytes checked at every refresh.
-        const std::size_t window = std::min(file.size(), LearnedIndex::kCheckedBytes);
+        // A byte changed in place within the tail compared at every refresh.
+        const std::size_t window = std::min(file.size(), LearnedIndex::kTailBytes);
         file[file.size() - 1 - random_() % window] = "\",\r\n1#X"[random_() % 7];
       } else if (change < 9) {
         files().files.erase(kLearnedFileX);

@@ -66,20 +66,21 @@ std::int64_t total_whole(FileStore& files) {
 }
 
 Scores indexed(LearnedIndex& index, FileStore& files, const std::string& board, Scores scores = ones(),
-               CheckPace pace = CheckPace::paced) {
+               RefreshPace pace = RefreshPace::paced) {
   index.refresh(files, kName, pace);
   index.add_scores(files, board, scores);
   return scores;
 }
 
 // The index must see what a whole reading sees, for both boards and the total.
-void expect_agrees(LearnedIndex& index, FileStore& files, const std::string& what, CheckPace pace = CheckPace::paced) {
+void expect_agrees(LearnedIndex& index, FileStore& files, const std::string& what,
+                   RefreshPace pace = RefreshPace::paced) {
   for (const std::string& board : {kBoard, kOther})
     EXPECT_EQ(indexed(index, files, board, ones(), pace), read_whole(files, board)) << what;
   EXPECT_EQ(index.count_total(), total_whole(files)) << what;
 }
 
-// Bytes that stand for many games, so that the last checked bytes begin well inside.
+// Bytes that stand for many games, so that the compared tail begins well inside.
 std::string games(int lines, const std::string& board = kOther) {
   std::string out;
   for (int i = 0; i < lines; ++i) out += line(board, Cell(i % kCells).label(), i % 61 + 1);
@@ -269,7 +270,7 @@ class LearnedIndexOnCoarseStamps : public ::testing::Test {
 // distance is a number of its own, so that comparing fewer bytes fails here.
 TEST_F(LearnedIndexOnCoarseStamps, AnEditWithinATickIsSeenATickOnWhenItLiesAmongTheLastBytes) {
   store.files[kName] = games(3000);
-  ASSERT_GT(store.files[kName].size(), 2 * LearnedIndex::kCheckedBytes);
+  ASSERT_GT(store.files[kName].size(), 2 * LearnedIndex::kTailBytes);
   expect_agrees(index, files, "first reading");
   later(kTick / 4);
   const FileStatus before = *store.status(kName);
@@ -304,9 +305,9 @@ TEST_F(LearnedIndexOnCoarseStamps, AFarEditWithAnotherWritersGrowthIsSeenWithinH
       Scores expected = ones();
       expected[*Cell::parse("D1")] += 5;
       EXPECT_EQ(indexed(index, files, kBoard), expected) << "the growth, at once";
-      EXPECT_LE(files.bytes_read, LearnedIndex::kCheckedBytes + extra.size()) << "only the last bytes";
+      EXPECT_LE(files.bytes_read, LearnedIndex::kTailBytes + extra.size()) << "only the last bytes";
       if (for_the_totals) {
-        expect_agrees(index, files, "the totals", CheckPace::complete);
+        expect_agrees(index, files, "the totals", RefreshPace::complete);
       } else {
         later(500'000'000);  // half a second
         expect_agrees(index, files, "half a second on");
@@ -489,7 +490,7 @@ TEST_F(LearnedIndexOnDisk, SeesEveryEditOnRealStampsByTheTotalsOrHalfASecondOn) 
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       c.change();
       if (!for_the_totals) std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      expect_agrees(index, files, what, for_the_totals ? CheckPace::complete : CheckPace::paced);
+      expect_agrees(index, files, what, for_the_totals ? RefreshPace::complete : RefreshPace::paced);
     }
   }
 }
@@ -559,15 +560,17 @@ TEST_F(LearnedIndexOnDisk, OnWholeSecondStampsSeesAnEditWithinTheSecond) {
     const timespec wait{0, 100'000'000 - now.tv_nsec};
     nanosleep(&wait, nullptr);
   }
-  expect_agrees(index, whole_seconds, "first reading", CheckPace::complete);
+  expect_agrees(index, whole_seconds, "first reading", RefreshPace::complete);
   std::string bytes = folder.read(kName);
   edit_count(bytes, 2 * 1024);
   save_in_place(path(), bytes, this_second);
-  expect_agrees(index, whole_seconds, "an edit within the second", CheckPace::complete);
+  expect_agrees(index, whole_seconds, "an edit within the second", RefreshPace::complete);
 }
 
 // The game's own append on disk: its lock tells the statuses around the write, and the
-// index takes the bytes written.
+// index takes the bytes written. Were they left to be read, as another writer's growth, the
+// totals would compare every byte of the file again; taken, they leave only the last bytes
+// to compare, as the write is too recent for its stamps to rule out an edit.
 TEST_F(LearnedIndexOnDisk, TakesTheGamesOwnAppend) {
   write(games(3000));
   expect_agrees(index, files, "first reading");
@@ -576,6 +579,10 @@ TEST_F(LearnedIndexOnDisk, TakesTheGamesOwnAppend) {
   ASSERT_TRUE(outcome.whole && outcome.status);
   EXPECT_EQ(outcome.status->after.identity.size, outcome.status->before.identity.size + won.size());
   index.take_own_append(kName, won, *outcome.status);
+  CountingFileStore counting(files);
+  ASSERT_TRUE(index.refresh(counting, kName, RefreshPace::complete));
+  EXPECT_LE(counting.bytes_read, LearnedIndex::kTailBytes) << "the game's own bytes, taken unread";
+  ASSERT_GT(folder.read(kName).size(), 2 * LearnedIndex::kTailBytes);
   expect_agrees(index, files, "after the game's own append");
 }
 

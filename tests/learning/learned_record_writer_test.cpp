@@ -137,8 +137,8 @@ TEST(LearnWonGame, WonGamesOfSevenAndEightMovesReachBothFilesByteForByte) {
     learn_won_game(game_files_of(platform), game, g.winner);
     EXPECT_TRUE(platform.problems.empty()) << g.name;
     const auto& files = platform.file_store.files;
-    EXPECT_EQ(files.at(learned_file_of(g.table_file)), file_bytes(g.lines)) << g.name;
-    EXPECT_EQ(files.at(learned_file_of(other(g.table_file))), file_bytes(g.lines, true)) << g.name;
+    EXPECT_EQ(files.at(learned_file_name_of(g.table_file)), file_bytes(g.lines)) << g.name;
+    EXPECT_EQ(files.at(learned_file_name_of(other(g.table_file))), file_bytes(g.lines, true)) << g.name;
     EXPECT_EQ(files.at(kLearnedFileX).size(), game.move_count() == 7 ? 495u : 551u) << g.name;
   }
 }

@@ -18,6 +18,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "support/temp_folder.hpp"
 
@@ -112,20 +113,6 @@ TEST_F(PosixFiles, StatusTellsTheFileThatAnOpenFindsAndWhenItWasWritten) {
   folder.write("G.TXT", "abc");
   std::filesystem::rename(folder.file("G.TXT"), folder.file("F.TXT"));
   EXPECT_NE(store.status("F.TXT")->identity, first->identity);
-}
-
-TEST(StampGranularity, WholeSecondStampsMayBeTwoSecondsOff) {
-  const struct {
-    long modified, changed;
-    std::int64_t granularity;
-  } cases[]{
-      {0, 0, 2'000'000'000},  // a file system of whole seconds
-      {0, 5, 20'000'000},     // a time of nanoseconds that happen to be whole
-      {123'456'789, 0, 20'000'000},
-      {123'456'789, 987'654'321, 20'000'000},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(stamp_granularity(c.modified, c.changed), c.granularity) << c.modified << " " << c.changed;
 }
 
 // A stamp as nanoseconds from 1970 is exact within kLatestStamp of it and held at the edge
@@ -509,6 +496,30 @@ TEST_F(PosixFiles, AnAppendToAFileLockedElsewhereFailsWithinSeconds) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the append did not fail";
   EXPECT_EQ(folder.read("ZNTRXB7X6DATA1.TXT"), "old\r\n");
   EXPECT_TRUE(store.append("ZNTRXB7X6DATA1.TXT", "new\r\n")) << "a released lock still kept the append out";
+}
+
+// The status an append tells of the file before its write is the one it found under the
+// lock, taken after any wait for it, so its time is no earlier than the lock came free.
+TEST_F(PosixFiles, AnAppendTellsTheStatusBeforeItsWriteAsTakenUnderTheLock) {
+  folder.write("ZNTRXB7X6DATA1.TXT", "old\r\n");
+  const int holder = open(folder.file("ZNTRXB7X6DATA1.TXT").c_str(), O_RDONLY);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(flock(holder, LOCK_EX), 0);
+  std::int64_t released = 0;
+  std::thread releaser([holder, &released] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    released = stamp_nanoseconds(now);
+    flock(holder, LOCK_UN);
+  });
+  const AppendOutcome outcome = store.append_telling_status("ZNTRXB7X6DATA1.TXT", "new\r\n", nullptr);
+  releaser.join();
+  close(holder);
+  ASSERT_TRUE(outcome.whole && outcome.status);
+  EXPECT_EQ(outcome.status->before.identity.size, 5u);
+  EXPECT_GE(outcome.status->before.taken, released);
+  EXPECT_LE(outcome.status->before.taken, outcome.status->after.taken);
 }
 
 TEST_F(PosixFiles, AReadOnlyFolderRefusesNewFilesButStillReads) {

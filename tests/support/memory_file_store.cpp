@@ -70,7 +70,7 @@ OpenedFile MemoryFileStore::open_read_from(const std::string& name, std::uint64_
 
 std::optional<FileStatus> MemoryFileStore::status(const std::string& name) {
   const auto it = files.find(name);
-  if (it == files.end() || links.count(name)) return std::nullopt;
+  if (it == files.end() || links.count(name) || folders.count(name)) return std::nullopt;
   Stamp& stamp = stamps_[name];
   const bool unreadable_now = unreadable.count(name) > 0;
   if (!stamp.stamped || stamp.bytes != it->second || stamp.inode != inodes_[name] ||

@@ -14,7 +14,7 @@ namespace {
 // The side's learned-data file opened for reading, by the rule the index is refreshed by;
 // nullptr, with the problem told as the game tells it, when it is missing or cannot be used.
 std::unique_ptr<ByteReader> open_learned_file(GameFiles files, Side side) {
-  const std::string name = learned_file_of(side);
+  const std::string name = learned_file_name_of(side);
   FileStore& store = files.store();
   const FileKind kind = store.kind_of(name);
   if (kind == FileKind::missing || kind == FileKind::other) return nullptr;
