@@ -9,7 +9,6 @@
 #include "learning/learned_file_reader.hpp"
 #include "learning/prefix_hash.hpp"
 #include "learning/record_sums.hpp"
-#include "platform/posix_file_store.hpp"
 
 namespace zantrix {
 namespace {

@@ -11,6 +11,11 @@
 
 namespace zantrix {
 
+// The bytes a reader of the disk's files takes from the file at once; a read of at least
+// as many goes straight into the caller's buffer, without a copy, so a caller that reads a
+// large file reads pieces at least this large.
+inline constexpr std::size_t kFileReadChunk = 64 * 1024;
+
 // A file opened for reading: bytes come out in order until read() returns 0.
 class ByteReader {
  public:

@@ -13,10 +13,6 @@
 
 namespace zantrix {
 
-// The bytes a reader of the disk's files takes from the file at once; a read of at least
-// as many goes straight into the caller's buffer, without a copy.
-inline constexpr std::size_t kFileReadChunk = 64 * 1024;
-
 // The game's files on disk, in one folder ("." is the working folder, which the program
 // makes its own folder at start-up). Only regular files are used: a link, a folder, a pipe
 // or a device under a game file's name is never followed, read or written. A name with a
