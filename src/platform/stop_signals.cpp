@@ -42,9 +42,10 @@ bool ignored_at_start(int number) {
 // in every thread; that it is no default action is what counts.
 void stop_key_noted(int) {}
 
-// How often a press of the stop key that the game thread has not taken yet kicks it again.
-// The terminal sends the stop key's signal before it throws away the output it holds, so a
-// write woken by the first kick may find no room yet and wait again.
+// How often a press of the stop key that the game thread has not taken yet, or a close
+// request it has not seen, kicks it again. The terminal sends the signal of the stop key,
+// Ctrl-C or Ctrl-\ before it throws away the output it holds, so a write woken by the first
+// kick may find no room yet and wait again.
 constexpr int kStopKeyKickMs = 75;
 
 // A poll of the watcher's own two descriptors fails only for want of kernel memory (EINTR
@@ -122,6 +123,12 @@ StopSignals::~StopSignals() {
   sigaction(SIGXFSZ, &old_file_size_, nullptr);
 }
 
+int StopSignals::see_requests() {
+  const int requests = requests_.load();
+  requests_seen_.store(requests);
+  return requests;
+}
+
 void StopSignals::drain_wake() {
   std::uint64_t count = 0;
   while (::read(wake_fd_, &count, sizeof count) > 0) {
@@ -165,9 +172,10 @@ void StopSignals::watch() {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count();
       timeout = static_cast<int>(std::clamp<std::int64_t>(left, 0, 60000));
     }
-    // A press not taken yet: the game thread may be held in a write to a terminal that
-    // reads slowly, which the terminal does not wake when it throws its output away.
-    if (stop_key_.load()) {
+    // A press not taken yet, or a request not seen: the game thread may be held in a write
+    // to a terminal that reads slowly, which the terminal does not wake when it throws its
+    // output away.
+    if (stop_key_.load() || requests_seen_.load() < requests_.load()) {
       kick_game_thread();
       timeout = timeout < 0 ? kStopKeyKickMs : std::min(timeout, kStopKeyKickMs);
     }
@@ -185,7 +193,6 @@ void StopSignals::watch() {
       resized_.store(true);
     } else if (number == SIGTSTP) {
       stop_key_.store(true);
-      kick_game_thread();
     } else {
       // Before the count, so whoever sees a request also sees which signal made it.
       int none = 0;
