@@ -43,6 +43,8 @@ class StopSignals {
   bool hung_up() const { return hung_up_.load(); }
   // True once after each change of the terminal's size.
   bool take_resize() { return resized_.exchange(false); }
+  // True while a change of the terminal's size waits for take_resize.
+  bool resize_waiting() const { return resized_.load(); }
   // True once after each press of the stop key (presses before a look count as one).
   bool take_stop_key() { return stop_key_.exchange(false); }
   // Stops the whole program as the stop key asks, from the game thread, and returns once it
