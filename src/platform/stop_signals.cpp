@@ -38,9 +38,10 @@ bool ignored_at_start(int number) {
   return sigaction(number, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_IGN;
 }
 
-// The stop key's handler while it is watched. It never runs, since the signal stays blocked
-// in every thread; that it is no default action is what counts.
-void stop_key_noted(int) {}
+// Stands as the stop key's handler while it is watched, and never runs, since the signal
+// stays blocked in every thread: that the signal has a handler, neither its default action
+// nor ignored, is all that counts.
+void stop_key_placeholder(int) {}
 
 // How often a press of the stop key that the game thread has not taken yet, or a close
 // request it has not seen, kicks it again. The terminal sends the signal of the stop key,
@@ -73,7 +74,7 @@ StopSignals::StopSignals() {
   if (signal_fd_ >= 0 && wake_fd_ >= 0 && quit_fd_ >= 0) {
     if (stop_key_watched_) {
       struct sigaction own {};
-      own.sa_handler = stop_key_noted;
+      own.sa_handler = stop_key_placeholder;
       sigemptyset(&own.sa_mask);
       sigaction(SIGTSTP, &own, &old_stop_key_);
     }
