@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdint>
 #include <thread>
 
 namespace zantrix {
@@ -84,9 +83,9 @@ class StopSignals {
   std::atomic<bool> hung_up_{false};
   std::atomic<bool> resized_{false};
   std::atomic<bool> stop_key_{false};
-  // The grace of exit_when_stuck in milliseconds, -1 while the watcher never ends the
-  // program itself.
-  std::atomic<std::int64_t> grace_ms_{-1};
+  // The grace of exit_when_stuck, negative while the watcher never ends the program
+  // itself.
+  std::atomic<std::chrono::milliseconds> grace_{std::chrono::milliseconds{-1}};
   std::thread watcher_;
 };
 
