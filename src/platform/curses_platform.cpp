@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/fd_io.hpp"
 #include "platform/forced_exit.hpp"
@@ -103,7 +104,10 @@ CursesPlatform::~CursesPlatform() {
   for (const std::string& problem : problems_) write_all(STDERR_FILENO, problem + "\n");
 }
 
-void CursesPlatform::follow_resize() {
+void CursesPlatform::follow_size() {
+  const bool unknown = std::exchange(size_unknown_, false);
+  const bool resized = signals() && signals()->take_resize();
+  if (!unknown && !resized) return;
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
     resize_term(size.ws_row, size.ws_col);
@@ -115,7 +119,7 @@ void CursesPlatform::follow_resize() {
 bool CursesPlatform::too_small() const { return LINES < kScreenRows || COLS < kScreenColumns; }
 
 void CursesPlatform::draw() {
-  if (signals() && signals()->take_resize()) follow_resize();
+  follow_size();
   if (too_small()) {
     show_size_notice();
   } else {
@@ -161,15 +165,11 @@ void CursesPlatform::show_size_notice() {
 }
 
 void CursesPlatform::follow_terminal() {
-  if (signals() && signals()->take_resize()) {
-    follow_resize();
-    draw();
-  }
+  if (signals() && signals()->resize_waiting()) draw();
   wait_while_too_small();
 }
 
 void CursesPlatform::wait_while_too_small() {
-  if (!too_small()) return;
   while (too_small() && !stop_requested())
     if (wait_for_terminal() == InputWait::readable) drop_waiting_keys();
 }
@@ -196,8 +196,9 @@ void CursesPlatform::drop_waiting_keys() {
 void CursesPlatform::leave_screen() { endwin(); }
 
 void CursesPlatform::return_to_screen() {
-  // The terminal may have changed size, or been used by others, while the program stood.
-  follow_resize();
+  // The terminal may have changed size while the program stood, with the signal sent to
+  // the shell's group instead, or been used by others.
+  size_unknown_ = true;
   draw();
 }
 

@@ -53,8 +53,13 @@ class CursesPlatform : public SystemPlatform {
 
  private:
   CursesPlatform(StopSignals* signals, ::screen* terminal, ::_win_st* grid);
+  // Follows the terminal's size first (follow_size), then shows the grid, or the size
+  // notice on a terminal too small for it.
   void draw();
-  void follow_resize();
+  // The one place that follows the terminal's size: after a change of it, or when a change
+  // may have gone unseen (size_unknown_), reads the size anew and has everything painted
+  // anew.
+  void follow_size();
   bool too_small() const;
   void show_size_notice();
   // Holds the game while the terminal is too small for the grid, until it is large enough
@@ -74,6 +79,9 @@ class CursesPlatform : public SystemPlatform {
   ::screen* terminal_;
   ::_win_st* grid_;
   bool backdrop_stale_ = true;
+  // The terminal's size may have changed without a signal to the program (it was stopped,
+  // and the terminal signals only its foreground group).
+  bool size_unknown_ = false;
   // The size notice is on the terminal instead of the grid: the keys typed meanwhile go.
   bool notice_shown_ = false;
   // Waits that found input on the terminal but no key behind it: a terminal that is gone.

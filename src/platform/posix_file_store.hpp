@@ -62,9 +62,10 @@ FileStatus file_status_of(const struct stat& info, std::int64_t taken);
 // a time outside (a file stamped in 1600, or in 2300) gives the nearest edge.
 std::int64_t stamp_nanoseconds(const timespec& stamp);
 
-// How coarse a file's stamps may be, from the nanoseconds of its modification and change
-// times: a few milliseconds on most file systems, two seconds on one whose stamps are whole
-// seconds (both times show no nanoseconds).
+// How coarse a file's stamps may be, in nanoseconds, from the nanoseconds of its
+// modification and change times: 20 ms on most file systems (two ticks of the clock that
+// stamps them), two seconds on one whose stamps are whole seconds (both times show no
+// nanoseconds).
 std::int64_t stamp_granularity(long modified_nanoseconds, long changed_nanoseconds);
 
 }  // namespace zantrix

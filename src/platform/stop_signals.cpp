@@ -38,19 +38,25 @@ bool ignored_at_start(int number) {
   return sigaction(number, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_IGN;
 }
 
-// The stop key's handler while it is watched. It never runs, since the signal stays blocked
-// in every thread; that it is no default action is what counts.
-void stop_key_noted(int) {}
+// Stands as the stop key's handler while it is watched, and never runs, since the signal
+// stays blocked in every thread: that the signal has a handler, neither its default action
+// nor ignored, is all that counts.
+void stop_key_placeholder(int) {}
 
-// How often a press of the stop key that the game thread has not taken yet kicks it again.
-// The terminal sends the stop key's signal before it throws away the output it holds, so a
-// write woken by the first kick may find no room yet and wait again.
-constexpr int kStopKeyKickMs = 75;
+// How often a press of the stop key that the game thread has not taken yet, or a close
+// request it has not seen, kicks it again. The terminal sends the signal of the stop key,
+// Ctrl-C or Ctrl-\ before it throws away the output it holds, so a write woken by the first
+// kick may find no room yet and wait again.
+constexpr std::chrono::milliseconds kKickAgainAfter{75};
 
 // A poll of the watcher's own two descriptors fails only for want of kernel memory (EINTR
 // cannot come: every signal is blocked here). Meanwhile the signals stay pending on the
 // signal descriptor, so a pause and a new look lose none.
-constexpr auto kPollFailurePause = std::chrono::milliseconds(10);
+constexpr std::chrono::milliseconds kPollFailurePause{10};
+
+// The longest wait of one poll while a deadline is ahead, well within the int of
+// milliseconds that poll takes.
+constexpr std::chrono::milliseconds kLongestPoll{60000};
 
 }  // namespace
 
@@ -72,7 +78,7 @@ StopSignals::StopSignals() {
   if (signal_fd_ >= 0 && wake_fd_ >= 0 && quit_fd_ >= 0) {
     if (stop_key_watched_) {
       struct sigaction own {};
-      own.sa_handler = stop_key_noted;
+      own.sa_handler = stop_key_placeholder;
       sigemptyset(&own.sa_mask);
       sigaction(SIGTSTP, &own, &old_stop_key_);
     }
@@ -122,6 +128,12 @@ StopSignals::~StopSignals() {
   sigaction(SIGXFSZ, &old_file_size_, nullptr);
 }
 
+int StopSignals::see_requests() {
+  const int requests = requests_.load();
+  requests_seen_.store(requests);
+  return requests;
+}
+
 void StopSignals::drain_wake() {
   std::uint64_t count = 0;
   while (::read(wake_fd_, &count, sizeof count) > 0) {
@@ -150,7 +162,7 @@ void StopSignals::stop_program() {
 }
 
 void StopSignals::exit_when_stuck(std::chrono::milliseconds grace) {
-  grace_ms_.store(std::max<std::int64_t>(grace.count(), 0));
+  grace_.store(std::max(grace, std::chrono::milliseconds{0}));
 }
 
 void StopSignals::watch() {
@@ -159,19 +171,21 @@ void StopSignals::watch() {
   // Set once a request came that must end the program: by then it must have ended itself.
   std::optional<Clock::time_point> deadline;
   for (;;) {
-    int timeout = -1;
+    // How long the poll may wait; without one it waits for a signal or the end.
+    std::optional<std::chrono::milliseconds> wait;
     if (deadline) {
-      if (Clock::now() >= *deadline) forced_exit(exit_status_for_signal(first_request_signal_.load()));
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count();
-      timeout = static_cast<int>(std::clamp<std::int64_t>(left, 0, 60000));
+      const Clock::time_point now = Clock::now();
+      if (now >= *deadline) forced_exit(exit_status_for_signal(first_request_signal_.load()));
+      wait = std::min(std::chrono::ceil<std::chrono::milliseconds>(*deadline - now), kLongestPoll);
     }
-    // A press not taken yet: the game thread may be held in a write to a terminal that
-    // reads slowly, which the terminal does not wake when it throws its output away.
-    if (stop_key_.load()) {
+    // A press not taken yet, or a request not seen: the game thread may be held in a write
+    // to a terminal that reads slowly, which the terminal does not wake when it throws its
+    // output away.
+    if (stop_key_.load() || requests_seen_.load() < requests_.load()) {
       kick_game_thread();
-      timeout = timeout < 0 ? kStopKeyKickMs : std::min(timeout, kStopKeyKickMs);
+      wait = std::min(wait.value_or(kKickAgainAfter), kKickAgainAfter);
     }
-    const int ready = ::poll(fds, 2, timeout);
+    const int ready = ::poll(fds, 2, wait ? static_cast<int>(wait->count()) : -1);
     if (ready < 0) {
       if (errno != EINTR) std::this_thread::sleep_for(kPollFailurePause);
       continue;
@@ -185,16 +199,15 @@ void StopSignals::watch() {
       resized_.store(true);
     } else if (number == SIGTSTP) {
       stop_key_.store(true);
-      kick_game_thread();
     } else {
       // Before the count, so whoever sees a request also sees which signal made it.
       int none = 0;
       first_request_signal_.compare_exchange_strong(none, number);
       if (number == SIGHUP) hung_up_.store(true);
       requests_.fetch_add(1);
-      const std::int64_t grace = grace_ms_.load();
-      if (!deadline && grace >= 0 && (hung_up_.load() || requests_.load() > 1))
-        deadline = Clock::now() + std::chrono::milliseconds(grace);
+      const std::chrono::milliseconds grace = grace_.load();
+      if (!deadline && grace >= std::chrono::milliseconds{0} && (hung_up_.load() || requests_.load() > 1))
+        deadline = Clock::now() + grace;
     }
     signal_wake(wake_fd_);
   }

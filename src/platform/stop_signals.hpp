@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdint>
 #include <thread>
 
 namespace zantrix {
@@ -19,9 +18,9 @@ namespace zantrix {
 // blocked: a screen library started later then leaves the signal alone, where its own
 // handling would set it to ignored while it draws and so drop every press meanwhile.
 // A close signal or stop key that was ignored when the program started is left ignored.
-// A press of the stop key also kicks the game thread (game_thread_kick.hpp), again and
-// again until it takes the press, so that a write to a terminal that reads slowly cannot
-// keep it from its next poll point.
+// A press of the stop key or a close request also kicks the game thread
+// (game_thread_kick.hpp), again and again until it takes the press or has seen the request,
+// so that a write to a terminal that reads slowly cannot keep it from its next poll point.
 // One per process; it blocks these signals in the thread that makes it, which must be the
 // only thread at that time so every later thread inherits the mask. That thread is the
 // game thread, which alone takes the kicks.
@@ -34,12 +33,17 @@ class StopSignals {
 
   // How many close requests came so far: the first ends the session, a second one insists.
   int requests() const { return requests_.load(); }
+  // requests(), for the game thread's own look: the watcher kicks it until it has looked
+  // once after the latest request.
+  int see_requests();
   // The signal of the first close request, 0 before it came.
   int first_request_signal() const { return first_request_signal_.load(); }
   // True once a hang-up came: the terminal is gone, nobody can answer any more.
   bool hung_up() const { return hung_up_.load(); }
   // True once after each change of the terminal's size.
   bool take_resize() { return resized_.exchange(false); }
+  // True while a change of the terminal's size waits for take_resize.
+  bool resize_waiting() const { return resized_.load(); }
   // True once after each press of the stop key (presses before a look count as one).
   bool take_stop_key() { return stop_key_.exchange(false); }
   // Stops the whole program as the stop key asks, from the game thread, and returns once it
@@ -73,13 +77,15 @@ class StopSignals {
   int wake_fd_ = -1;
   int quit_fd_ = -1;
   std::atomic<int> requests_{0};
+  // What the game thread saw of requests_ at its last look.
+  std::atomic<int> requests_seen_{0};
   std::atomic<int> first_request_signal_{0};
   std::atomic<bool> hung_up_{false};
   std::atomic<bool> resized_{false};
   std::atomic<bool> stop_key_{false};
-  // The grace of exit_when_stuck in milliseconds, -1 while the watcher never ends the
-  // program itself.
-  std::atomic<std::int64_t> grace_ms_{-1};
+  // The grace of exit_when_stuck, negative while the watcher never ends the program
+  // itself.
+  std::atomic<std::chrono::milliseconds> grace_{std::chrono::milliseconds{-1}};
   std::thread watcher_;
 };
 

@@ -25,7 +25,7 @@ void SystemPlatform::delay_seconds(double seconds) {
 }
 
 void SystemPlatform::look_for_close_requests() {
-  const int requests = signals_ ? signals_->requests() : 0;
+  const int requests = signals_ ? signals_->see_requests() : 0;
   if (requests == close_requests_seen_) return;
   close_requests_seen_ = requests;
   close_request_seen();

@@ -78,7 +78,8 @@ class SystemPlatform : public GridPlatform {
   void close_problem_account();
 
  private:
-  // Tells close_request_seen about close requests that came since the last look.
+  // Tells close_request_seen about close requests that came since the last look; once it
+  // looked, the signal watcher stops kicking this thread for them.
   void look_for_close_requests();
   // The exit status of the first close signal, or `exit_status` when none came.
   int status_unless_signalled(int exit_status) const;

@@ -1,5 +1,6 @@
 // The built program on a terminal of its own (a pseudo-terminal), from a fresh temporary
-// copy: what only a terminal shows, the cursor, and a terminal whose output is paused.
+// copy: what only a terminal shows, the cursor, and a terminal whose output is paused or
+// read by nobody.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -42,6 +43,34 @@ TEST(PausedTerminal, ASecondCloseRequestOrAHangUpEndsTheProgram) {
       usleep(200000);  // two signals of one kind that arrive together count as one
     }
     EXPECT_EQ(program.wait_for_exit(false), c.exit_code);
+  }
+}
+
+// Ctrl-C and Ctrl-\ make the terminal send their signal first and throw away the output
+// it holds after, without waking a game that waits to write more: the first press alone
+// must still reach the game, which ends the program at its question with that signal's
+// status and gives the terminal back.
+TEST(PausedTerminal, TheFirstCloseKeyEndsAGameThatWaitsForATerminalThatReadsNothing) {
+  struct Case {
+    const char* key;
+    int exit_code;
+  };
+  for (const Case& c : {Case{"\x03", 128 + SIGINT}, Case{"\x1c", 128 + SIGQUIT}}) {
+    SCOPED_TRACE(testing::PrintToString(c.key));
+    TerminalSession program(kXterm);
+    ASSERT_TRUE(program.started());
+    ASSERT_TRUE(program.wait_for("TO START PROGRAM!"));
+    // Each size-change signal paints the whole title screen anew, and nothing is read: far
+    // more than the terminal holds, so the game ends up waiting for room at its question.
+    for (int repaint = 0; repaint < 100; ++repaint) {
+      program.signal(SIGWINCH);
+      usleep(10000);
+    }
+    program.type(c.key);
+    ASSERT_EQ(program.wait_for_exit(false), c.exit_code);
+    program.read_waiting();
+    EXPECT_TRUE(program.reads_lines_and_echoes());
+    EXPECT_GT(program.bytes().rfind(kShowCursor), program.bytes().rfind(kHideCursor));
   }
 }
 
