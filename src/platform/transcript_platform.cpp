@@ -128,6 +128,9 @@ void TranscriptPlatform::program_end() {
   single_key_.reset();
   // Without one the program was stopped before its end, and says so.
   if (!key_pressed) program_halt();
+  // The key is not shown, so the line of the prompt would run on into what the shell
+  // writes next; a transcript ends with the prompt.
+  if (at_terminal_) transcript_out("\n");
   throw ProgramExit{kExitChosenEnd};
 }
 

@@ -144,6 +144,8 @@ TEST(PlainFormAtATerminal, PressAnyKeyTakesOneKeyAndTheTerminalGetsItsModesBack)
     EXPECT_EQ(session.wait_for_exit(true), 0);
     EXPECT_TRUE(session.reads_lines_and_echoes());
     EXPECT_EQ(session.bytes().find('k', after_prompt), std::string::npos) << session.bytes().substr(after_prompt);
+    // The shell's next line starts on a line of its own.
+    EXPECT_TRUE(session.bytes().ends_with("\r\n")) << session.bytes().substr(after_prompt);
   }
 }
 
