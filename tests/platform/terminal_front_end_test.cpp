@@ -9,16 +9,16 @@
 #include <string>
 #include <thread>
 
+#include "support/program_questions.hpp"
 #include "support/terminal_session.hpp"
 
 namespace zantrix {
 namespace {
 
+using testing_support::kGamesQuestion;
+using testing_support::kSpeedQuestion;
+using testing_support::kStartQuestion;
 using testing_support::TerminalSession;
-
-const std::string kStartQuestion = "PRESS (ENTER) TO START PROGRAM! ?";
-const std::string kGamesQuestion = "ENTER HOW MANY GAMES TO PLAY ?";
-const std::string kSpeedQuestion = "ENTER THE PLAY SPEED (ENTER) = DEFAULT";
 
 TEST(TerminalFrontEnd, ShowsTheBannerAndTheFirstQuestion) {
   TerminalSession session;

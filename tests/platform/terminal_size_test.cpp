@@ -6,15 +6,16 @@
 
 #include <string>
 
+#include "support/program_questions.hpp"
 #include "support/terminal_session.hpp"
 
 namespace zantrix {
 namespace {
 
+using testing_support::kGamesQuestion;
+using testing_support::kStartQuestion;
 using testing_support::TerminalSession;
 
-const std::string kStartQuestion = "PRESS (ENTER) TO START PROGRAM! ?";
-const std::string kGamesQuestion = "ENTER HOW MANY GAMES TO PLAY ?";
 const std::string kNeeded = "of at least 80x30;";
 
 // Keys typed while the notice shows answer no question: the player could not see it.
