@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "platform/fd_io.hpp"
+#include "platform/stop_signals.hpp"
 
 namespace zantrix {
 
@@ -15,12 +16,14 @@ TranscriptPlatform::TranscriptPlatform(int input_fd, int output_fd, int error_fd
       input_fd_(input_fd),
       output_fd_(output_fd),
       error_fd_(error_fd),
-      at_terminal_(isatty(input_fd) == 1 && isatty(output_fd) == 1) {
+      output_at_terminal_(isatty(output_fd) == 1),
+      at_terminal_(output_at_terminal_ && isatty(input_fd) == 1) {
   gathered_.reserve(kGatheredScreen);
 }
 
 TranscriptPlatform::~TranscriptPlatform() {
   single_key_.reset();
+  end_terminal_line();
   flush_screen();
   close_problem_account();
 }
@@ -102,6 +105,21 @@ std::optional<Key> TranscriptPlatform::next_key() {
   }
 }
 
+void TranscriptPlatform::end_terminal_line() {
+  // Through pipes and files the transcript ends where the game stopped.
+  if (!output_at_terminal_) return;
+  if (screen.column() != 1 || close_key_echoed()) transcript_out("\n");
+}
+
+bool TranscriptPlatform::close_key_echoed() const {
+  // Any close request may have been a key, and a line ended once more costs less than a
+  // prompt on the game's line.
+  if (!at_terminal_ || !signals() || signals()->requests() == 0) return false;
+  termios modes{};
+  return tcgetattr(input_fd_, &modes) == 0 && (modes.c_lflag & ISIG) != 0 && (modes.c_lflag & ECHO) != 0 &&
+         (modes.c_lflag & ECHOCTL) != 0;
+}
+
 bool TranscriptPlatform::terminal_echoes_entries() const {
   // Asked at every entry: a terminal whose echo was turned off gets the entry written.
   termios modes{};
@@ -128,9 +146,6 @@ void TranscriptPlatform::program_end() {
   single_key_.reset();
   // Without one the program was stopped before its end, and says so.
   if (!key_pressed) program_halt();
-  // The key is not shown, so the line of the prompt would run on into what the shell
-  // writes next; a transcript ends with the prompt.
-  if (at_terminal_) transcript_out("\n");
   throw ProgramExit{kExitChosenEnd};
 }
 

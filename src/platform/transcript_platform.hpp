@@ -21,7 +21,8 @@ namespace zantrix {
 // reader sees the same bytes in the same order at every point where the game waits.
 // At a terminal (input and output both one, whose type cannot carry the screen) the
 // terminal shows each entry as it is typed, so the transcript leaves it out while the
-// terminal echoes, and "Press any key" takes one key without an Enter. Through pipes and
+// terminal echoes, and "Press any key" takes one key without an Enter. Output to a
+// terminal, whatever the input, gets its last line ended at the end. Through pipes and
 // files every byte stays as described above.
 class TranscriptPlatform : public SystemPlatform {
  public:
@@ -49,6 +50,12 @@ class TranscriptPlatform : public SystemPlatform {
  private:
   // The next input byte, waiting for it; nothing once the input is over or on a stop.
   std::optional<char> next_byte();
+  // Ends the line the cursor stands on when the output is a terminal, so that what the
+  // shell writes next starts a line of its own: after a question or a prompt left open,
+  // and after a close request that may have been a key the terminal showed (as ^C, say)
+  // wherever the cursor stood.
+  void end_terminal_line();
+  bool close_key_echoed() const;
 
   // A write of about this size is cheap next to the game's work between two writes.
   static constexpr std::size_t kGatheredScreen = 64 * 1024;
@@ -56,6 +63,8 @@ class TranscriptPlatform : public SystemPlatform {
   int input_fd_;
   int output_fd_;
   int error_fd_;
+  bool output_at_terminal_;
+  // Input and output both.
   bool at_terminal_;
   // Held while "Press any key" waits at a terminal.
   std::optional<SingleKeyInput> single_key_;

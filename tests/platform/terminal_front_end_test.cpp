@@ -4,10 +4,12 @@
 // model of the terminal, and wait for it with a generous deadline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/program_questions.hpp"
 #include "support/terminal_session.hpp"
@@ -146,6 +148,51 @@ TEST(PlainFormAtATerminal, PressAnyKeyTakesOneKeyAndTheTerminalGetsItsModesBack)
     EXPECT_EQ(session.bytes().find('k', after_prompt), std::string::npos) << session.bytes().substr(after_prompt);
     // The shell's next line starts on a line of its own.
     EXPECT_TRUE(session.bytes().ends_with("\r\n")) << session.bytes().substr(after_prompt);
+  }
+}
+
+// The plain form with its output on a terminal ends its last line however the program
+// ends, so that the shell's next prompt starts a line of its own: after a question or
+// "Press any key to continue" left open, and after the close keys the terminal showed
+// where the program had ended its own line.
+TEST(PlainFormAtATerminal, EndsItsLastLine) {
+  struct Step {
+    std::string awaited;
+    std::string typed;
+  };
+  struct Case {
+    std::string name;
+    testing_support::TerminalSetup setup;
+    std::vector<Step> steps;
+    int exit_status;
+    std::string ending;
+  };
+  const testing_support::TerminalSetup dumb{.terminal_type = "dumb"};
+  // At the first computer move's pause, long enough that both keys come within it. A key
+  // that closes throws away the terminal's echoes not yet shown, so each key waits for the
+  // echo of the one before.
+  const std::string slow_game = "\r1\r999999999999\r2\r\r";
+  const Case cases[]{
+      {"an interrupt at the first question", dumb, {{kStartQuestion, "ab"}, {"? ab", "\x03"}}, 130, "! ? ab^C\r\n"},
+      {"a quit at the second question", dumb, {{kStartQuestion, "\r"}, {kGamesQuestion, "\x1c"}}, 131, "? ^\\\r\n"},
+      {"both keys in a pause at a line's start",
+       dumb,
+       {{kStartQuestion, slow_game}, {"LAST(GM) ", "\x03"}, {"^C", "\x1c"}},
+       130,
+       "\r\n^C^\\\r\n"},
+      {"answers piped to the end", {.piped_keys = "\n1\n1\n2\n\nq\nx"}, {}, 0, "Press any key to continue\r\n"},
+      {"piped answers that run out", {.piped_keys = "\n"}, {}, 1, kGamesQuestion + " \r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TerminalSession session(c.setup);
+    for (const Step& step : c.steps) {
+      ASSERT_TRUE(session.wait_for(step.awaited)) << session.bytes();
+      session.type(step.typed);
+    }
+    EXPECT_EQ(session.wait_for_exit(true), c.exit_status);
+    const std::string& bytes = session.bytes();
+    EXPECT_TRUE(bytes.ends_with(c.ending)) << bytes.substr(bytes.size() - std::min<std::size_t>(bytes.size(), 200));
   }
 }
 

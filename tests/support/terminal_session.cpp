@@ -1,5 +1,6 @@
 #include "support/terminal_session.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -314,7 +315,21 @@ TerminalSession::TerminalSession(const TerminalSetup& setup)
     ADD_FAILURE() << "no socket to the stand-in shell: " << std::strerror(errno);
     return;
   }
+  int piped_keys = -1;
+  if (setup.piped_keys) {
+    int pipe_ends[2] = {-1, -1};
+    // Written and closed before the fork, so that no stand-in shell holds the pipe open and
+    // the program sees its end; the keys fit in a pipe's buffer.
+    if (pipe2(pipe_ends, O_CLOEXEC) != 0 || write(pipe_ends[1], setup.piped_keys->data(), setup.piped_keys->size()) !=
+                                                static_cast<ssize_t>(setup.piped_keys->size())) {
+      ADD_FAILURE() << "no pipe of keys: " << std::strerror(errno);
+      return;
+    }
+    close(pipe_ends[1]);
+    piped_keys = pipe_ends[0];
+  }
   const std::function<void()> start_program = [&] {
+    if (piped_keys >= 0 && dup2(piped_keys, STDIN_FILENO) != STDIN_FILENO) _exit(119);
     execle(path.c_str(), "zantrix", static_cast<char*>(nullptr), environment.data());
     _exit(121);
   };
@@ -345,6 +360,7 @@ TerminalSession::TerminalSession(const TerminalSetup& setup)
     start_program();
   }
   if (child_ < 0) ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
+  if (piped_keys >= 0) close(piped_keys);
   program_ = child_;
   if (sockets[1] >= 0) close(sockets[1]);
   shell_ = sockets[0];

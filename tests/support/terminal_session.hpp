@@ -44,6 +44,9 @@ struct TerminalSetup {
   // The terminal's size at the start: the game's screen, 80 by 30, fits it just.
   int rows = 30;
   int columns = 80;
+  // When set, the program reads its keys from a pipe that holds these bytes and then ends,
+  // as answers piped in at a terminal, which still shows the program's output.
+  std::optional<std::string> piped_keys = std::nullopt;
 };
 
 // A copy of the program running on a pseudo-terminal of the set-up's size. Everything the program
