@@ -4,8 +4,8 @@
 // shows at once where it changed anything.
 //
 // To re-record after a deliberate change of behaviour, run the test with ZANTRIX_RECORD=1:
-//   ZANTRIX_RECORD=1 build/zantrix_tests --gtest_filter='Sessions/Characterization.*'
-// (a filter such as 'Sessions/Characterization.*/human_vs_human' re-records one session),
+//   ZANTRIX_RECORD=1 build/zantrix_tests --gtest_filter='Recording.*'
+// (a filter such as 'Recording.*/two_humans' re-records one session),
 // then read the change with `git diff tests/game/characterization/`.
 #include <gtest/gtest.h>
 
@@ -35,7 +35,9 @@ const std::filesystem::path kFolder = std::filesystem::path(ZANTRIX_TESTS_DIR) /
 const char* const kGameFiles[]{"ZNTRXB7X6DATA1.TXT", "ZNTRXB7X6DATA2.TXT", "LASTGAMESSAVED.TXT", "LASTBOARDSSAVED.TXT"};
 
 struct Session {
-  std::string name;   // the expectation's file name, without ".txt"
+  std::string name;  // the expectation's file name, without ".txt"
+  // The test's own name, short enough that ctest's line for it fits a terminal's width.
+  std::string test_name;
   std::string about;  // what the session shows, for the reader of the expectation
   double clock;       // the time of day, frozen for the whole session
   std::vector<std::string> entries;
@@ -219,12 +221,14 @@ const std::vector<std::string> kFullBoardDraw = words(
 const std::vector<Session>& sessions() {
   static const std::vector<Session> all{
       {"startup_answers_refused",
+       "refused_answers",
        "refused and corrected answers to every start-up question, then the window closes at the first move",
        1000.0,
        {"go", "0", "-3", "abc", "5\b2", "-1", "", "0", "5", "-1", "x", "", "1", "x", "m", "", "z", "", "o"},
        {},
        {}},
       {"human_o_vs_computer_match",
+       "human_o_match",
        "human O against the computer, match openings, refused and accepted moves, two games",
        43200.0,
        joined({series("2", "1"),
@@ -240,30 +244,35 @@ const std::vector<Session>& sessions() {
        {},
        {}},
       {"computer_vs_computer_match",
+       "computers_match",
        "the computer against itself, match openings, three games",
        43200.0,
        joined({series("3", "2"), {"", "Q"}}),
        {},
        {}},
       {"computer_vs_computer_risky",
+       "computers_risky",
        "the computer against itself, risky openings, three games",
        20000.0,
        joined({series("3", "2"), {"R", "Q"}}),
        {},
        {}},
       {"random_vs_computer_match",
+       "random_o_match",
        "random O against the computer, match openings, three games",
        50000.0,
        joined({series("3", "3"), {"", "q"}}),
        {},
        {}},
       {"random_vs_computer_risky",
+       "random_o_risky",
        "random O against the computer, risky openings, three games",
        70000.0,
        joined({series("3", "3"), {"r", "Q"}}),
        {},
        {}},
       {"human_vs_human",
+       "two_humans",
        "two humans: a full-board draw with refused moves, then an O win; quit with q",
        10000.0,
        joined({series("2", "4"),
@@ -275,6 +284,7 @@ const std::vector<Session>& sessions() {
        {},
        {}},
       {"computer_long_series",
+       "long_series",
        "the computer against itself for 24 games: later games read what earlier ones wrote",
        30000.0,
        joined({series("24", "2"), {"", "Q"}}),
@@ -283,6 +293,7 @@ const std::vector<Session>& sessions() {
       // The seeds are the learned files computer_vs_computer_match left, played again at its
       // clock, so the recorded positions come up and the records change the moves.
       {"seeded_learned_files",
+       "seeded_learned",
        "the computer against itself with both learned files holding three recorded games",
        43200.0,
        joined({series("3", "2"), {"", "Q"}}),
@@ -293,30 +304,35 @@ const std::vector<Session>& sessions() {
       // score that draws the computer's 8th move of game 1 to G1, an end-of-data byte before
       // the second game's records, and a torn last line.
       {"damaged_learned_files",
+       "damaged_learned",
        "random O against the computer with learned files in odd and broken forms",
        50000.0,
        joined({series("2", "3"), {"", "Q"}}),
        {{"ZNTRXB7X6DATA1.TXT", "damaged_learned_x.txt"}, {"ZNTRXB7X6DATA2.TXT", "damaged_learned_o.txt"}},
        {}},
       {"restart_into_new_series",
+       "restart",
        "a human series, Enter at the summary, a computer series, another answer but Q, then the window closes",
        15000.0,
        joined({series("1", "4"), words("X A1 B1 A2 B2 A3 B3 A4"), {""}, series("2", "2"), {"r", "no"}}),
        {},
        {}},
       {"failing_game_log",
+       "failing_game_log",
        "random O against the computer while the move log refuses every write",
        25000.0,
        joined({series("2", "3"), {"", "Q"}}),
        {},
        {"LASTGAMESSAVED.TXT"}},
       {"failing_learned_x",
+       "failing_learned_x",
        "the computer against itself while the X learned file refuses every write",
        35000.0,
        joined({series("2", "2"), {"", "Q"}}),
        {},
        {"ZNTRXB7X6DATA1.TXT"}},
       {"failing_board_log_and_learned_o",
+       "failing_board_o",
        "random O against the computer while the board log and the O learned file refuse every write",
        45000.0,
        joined({series("2", "3"), {"R", "Q"}}),
@@ -329,9 +345,9 @@ const std::vector<Session>& sessions() {
 // gtest names a failing case by this instead of the struct's bytes.
 void PrintTo(const Session& session, std::ostream* out) { *out << session.name; }
 
-class Characterization : public ::testing::TestWithParam<Session> {};
+class Recording : public ::testing::TestWithParam<Session> {};
 
-TEST_P(Characterization, SessionMatchesItsRecording) {
+TEST_P(Recording, Replays) {
   const Session& session = GetParam();
   const std::string actual = expectation(session, run_session(session));
   const std::filesystem::path path = kFolder / (session.name + ".txt");
@@ -348,8 +364,8 @@ TEST_P(Characterization, SessionMatchesItsRecording) {
                   << first_difference(expected, actual);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sessions, Characterization, ::testing::ValuesIn(sessions()),
-                         [](const ::testing::TestParamInfo<Session>& session) { return session.param.name; });
+INSTANTIATE_TEST_SUITE_P(, Recording, ::testing::ValuesIn(sessions()),
+                         [](const ::testing::TestParamInfo<Session>& session) { return session.param.test_name; });
 
 // A session dropped from the table must take its recording along, or the folder would keep
 // an expectation nothing checks.
