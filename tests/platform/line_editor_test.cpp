@@ -61,42 +61,39 @@ TEST(LineEditor, AnswerKeepsWhatIsTypedButCommasOnlyInsideQuotes) {
   });
 }
 
-TEST(LineEditor, MenuChoiceTakesOnlyAWholeNumberOf16Bits) {
-  const auto n = EntryPurpose::menu_choice;
+// Both number entries take only a whole number of their range, 16 bits for a menu choice
+// and 64 for a count: digits that would leave it, or follow a leading zero, are refused.
+TEST(LineEditor, NumberEntriesTakeOnlyAWholeNumberOfTheirRange) {
+  const auto menu = EntryPurpose::menu_choice;
+  const auto count = EntryPurpose::count;
   expect_cases({
-      {n, "", "", ""},
-      {n, "0", "0", "0"},
-      {n, "007", "0", "0"},  // no leading zero before further digits
-      {n, "-", "-", ""},     // a lone minus sign counts as the empty entry
-      {n, "-0", "-0", "-0"},
-      {n, "-05", "-0", "-0"},
-      {n, "--5", "-5", "-5"},
-      {n, "1-2", "12", "12"},
-      {n, "+5", "5", "5"},
-      {n, " 5 ", "5", "5"},
-      {n, "12a3", "123", "123"},
-      {n, "1.5", "15", "15"},
-      {n, "32767", "32767", "32767"},
-      {n, "32768", "3276", "3276"},
-      {n, "99999", "9999", "9999"},
-      {n, "-32768", "-32768", "-32768"},
-      {n, "-32769", "-3276", "-3276"},
-      {n, "3276\b9", "3279", "3279"},
-      {n, "5\b\b-7", "-7", "-7"},
-      {n, "10\b0", "10", "10"},
-  });
-}
-
-TEST(LineEditor, CountTakesTheWhole64BitSignedRange) {
-  const auto n = EntryPurpose::count;
-  expect_cases({
-      {n, "123456789", "123456789", "123456789"},
-      {n, "9223372036854775807", "9223372036854775807", "9223372036854775807"},
-      {n, "92233720368547758070", "9223372036854775807", "9223372036854775807"},
-      {n, "9223372036854775808", "922337203685477580", "922337203685477580"},
-      {n, "-9223372036854775808", "-9223372036854775808", "-9223372036854775808"},
-      {n, "-9223372036854775809", "-922337203685477580", "-922337203685477580"},
-      {n, "0123", "0", "0"},
+      {menu, "", "", ""},
+      {menu, "0", "0", "0"},
+      {menu, "007", "0", "0"},  // no leading zero before further digits
+      {count, "0123", "0", "0"},
+      {menu, "-", "-", ""},  // a lone minus sign counts as the empty entry
+      {menu, "-0", "-0", "-0"},
+      {menu, "-05", "-0", "-0"},
+      {menu, "--5", "-5", "-5"},
+      {menu, "1-2", "12", "12"},
+      {menu, "+5", "5", "5"},
+      {menu, " 5 ", "5", "5"},
+      {menu, "12a3", "123", "123"},
+      {menu, "1.5", "15", "15"},
+      {menu, "32767", "32767", "32767"},
+      {menu, "32768", "3276", "3276"},
+      {menu, "99999", "9999", "9999"},
+      {menu, "-32768", "-32768", "-32768"},
+      {menu, "-32769", "-3276", "-3276"},
+      {menu, "3276\b9", "3279", "3279"},
+      {menu, "5\b\b-7", "-7", "-7"},
+      {menu, "10\b0", "10", "10"},
+      {count, "123456789", "123456789", "123456789"},
+      {count, "9223372036854775807", "9223372036854775807", "9223372036854775807"},
+      {count, "92233720368547758070", "9223372036854775807", "9223372036854775807"},
+      {count, "9223372036854775808", "922337203685477580", "922337203685477580"},
+      {count, "-9223372036854775808", "-9223372036854775808", "-9223372036854775808"},
+      {count, "-9223372036854775809", "-922337203685477580", "-922337203685477580"},
   });
 }
 
