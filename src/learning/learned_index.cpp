@@ -206,6 +206,12 @@ void LearnedIndex::take_own_append(const std::string& name, std::string_view byt
   check_invariants();
 }
 
+bool LearnedIndex::takes_every_byte_of(const std::string& name, const FileStatus& status) const {
+  // A tentative record ran to the end of the data; one cut short left resume_ before it.
+  return name == name_ && opened_ && known_ && !tentative_ && !finished_ && resume_ == seen_end_ &&
+         status.identity.size == seen_end_ && continues_known(*known_, status);
+}
+
 LearnedIndex::ReadOutcome LearnedIndex::read_file(FileStore& files, bool verify) {
   const std::uint64_t tail_from = seen_end_ - tail_.size();
   const std::uint64_t start = verify ? 0 : finished_ ? tail_from : std::min(resume_, tail_from);

@@ -48,6 +48,11 @@ class LearnedIndex {
   // Otherwise it leaves them to be read as another writer's.
   void take_own_append(const std::string& name, std::string_view bytes, const AppendedStatus& status);
 
+  // Whether the file `name`, found as `status`, is the one the index last read or wrote,
+  // at the same size and stamps, and its reading took a last record that ends with its
+  // separator at the file's last byte: bytes appended then begin a record of their own.
+  bool takes_every_byte_of(const std::string& name, const FileStatus& status) const;
+
   // Adds to `scores` what reading the whole file as the last refresh found it adds: the
   // score of every record whose board equals `board`, in file order, to the score of its
   // cell. Where a kept sum cannot stand for its records at these scores, the file is read

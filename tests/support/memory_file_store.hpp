@@ -41,9 +41,9 @@ class MemoryFileStore : public FileStore {
   FileKind kind_of(const std::string& name) override;
   bool create_empty(const std::string& name) override;
   bool append(const std::string& name, std::string_view bytes) override;
-  // Cuts an unfinished last line as the disk's store does (see UnfinishedLineCheck).
+  // Mends the file's end as the disk's store does (see EndingCheck).
   AppendOutcome append_telling_status(const std::string& name, std::string_view bytes,
-                                      const UnfinishedLineCheck* unfinished_line) override;
+                                      const EndingCheck* ending) override;
   std::unique_ptr<ByteReader> open_read(const std::string& name) override;
   OpenedFile open_read_from(const std::string& name, std::uint64_t offset) override;
   std::optional<FileStatus> status(const std::string& name) override;
