@@ -160,6 +160,12 @@ bool LearnedIndex::refresh(FileStore& files, const std::string& name, RefreshPac
   }
   try {
     const std::optional<FileStatus> status = files.status(name_);
+    // No status: what stands under the name is asked before any open, which a pipe or a
+    // device would otherwise get at every move; only a regular file is opened.
+    if (!status && files.kind_of(name_) != FileKind::regular) {
+      clear();
+      return false;
+    }
     // A first reading reads every byte; without a status every later one reads on,
     // comparing the last bytes.
     ReadingPlan plan{opened_ ? FileReading::read_on : FileReading::from_start, false};

@@ -36,7 +36,8 @@ class LearnedIndex {
   static constexpr std::size_t kTailBytes = 64 * 1024;
 
   // Brings the index up to the file's present bytes. False when the file could not be
-  // opened (it is missing, or unusable): it then has no records.
+  // opened (it is missing, or unusable): it then has no records. A name under which the
+  // store tells no regular file is never opened.
   // A paced refresh, at a move, may put off the comparisons of the bytes that the statuses
   // cannot rule out (see plan_reading); a complete one, for the totals, makes them all.
   bool refresh(FileStore& files, const std::string& name, RefreshPace pace = RefreshPace::paced);

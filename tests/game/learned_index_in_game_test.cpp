@@ -3,6 +3,7 @@
 // between two moves as reading the whole file would, read only what is new, and keep no
 // file open.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -338,6 +339,27 @@ TEST_F(LearnedIndexInGame, AWonGameIsReadAsWrittenWhateverTheFileEndsWith) {
       }
     }
   }
+}
+
+// A pipe under the learned file's name is known from the status each move asks, before any
+// open: neither the computer's moves nor a won game open it for reading (the append's own
+// open of it fails at once, as it is no file), and it reads as a file without records.
+TEST_F(LearnedIndexInGame, APipeUnderTheNameIsNeverOpenedForReading) {
+  ASSERT_EQ(mkfifo(path().c_str(), 0600), 0);
+  game.series.game_type = GameType::computer_vs_computer;
+  int opens = 0;
+  for (int move = 0; move < 5; ++move) {
+    computer_move_from_the_position();
+    opens += platform.counting.opens;
+  }
+  EXPECT_EQ(opens, 0);
+  x_wins_a_new_game(game, platform);
+  platform.counting.opens = 0;
+  game_end(game, platform);
+  EXPECT_EQ(platform.counting.opens, 0);
+  EXPECT_EQ(learned_total(learned_file_handle(game, platform, Side::X)), 0);
+  EXPECT_EQ(platform.counting.opens, 0);
+  EXPECT_TRUE(std::filesystem::is_fifo(path()));
 }
 
 // The game's files in memory, stamped by a clock that only the test moves, in ticks of 20 ms.
