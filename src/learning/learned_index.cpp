@@ -23,7 +23,7 @@ namespace {
 class ComparingSource : public ByteReader {
  public:
   ComparingSource(ByteReader& file, std::uint64_t start, std::uint64_t tail_from, std::string_view expected,
-                  PrefixHash hash, const PrefixHash* verified)
+                  const PrefixHash& hash, const PrefixHash* verified)
       : file_(file), offset_(start), tail_from_(tail_from), expected_(expected), hash_(hash), verified_(verified) {}
 
   std::size_t read(char* buffer, std::size_t size) override {
