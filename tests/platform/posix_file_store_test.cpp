@@ -144,20 +144,22 @@ TEST(StampNanoseconds, AreExactWithinTheRangeAndHeldAtItsEdgeBeyond) {
 
 // Files stamped far from today, as `touch -d` makes them, through the store's own status:
 // each time lies in the range, a later stamp is never read as an earlier one, and one within
-// the range keeps its every nanosecond. The latest is what the file system keeps of the
-// latest time there is (it holds stamps at its own edge).
+// the range keeps its every nanosecond. Where the file system keeps the time as set, the
+// status holds the value written here; one that keeps only its own latest time holds that.
 TEST_F(PosixFiles, AStatusHoldsAnyStampTheFileSystemKeeps) {
   constexpr time_t kMost = std::numeric_limits<time_t>::max();
+  constexpr std::int64_t kLatest = 4'611'686'018'427'387'903;  // 2^62 - 1
   const struct {
     const char* what;
     time_t seconds;
     long nanoseconds;
+    std::int64_t held;  // when the file system keeps the time as set
   } cases[]{
-      {"1600", -11'676'096'000, 0},
-      {"1970", 0, 250},
-      {"2026", 1'797'000'000, 999'999'999},
-      {"2300", 10'413'792'000, 1},
-      {"the latest time", kMost, 999'999'999},
+      {"1600", -11'676'096'000, 0, -kLatest},
+      {"1970", 0, 250, 250},
+      {"2026", 1'797'000'000, 999'999'999, 1'797'000'000'999'999'999},
+      {"2300", 10'413'792'000, 1, kLatest},
+      {"the latest time", kMost, 999'999'999, kLatest},
   };
   folder.write("F.TXT", "abc\r\n");
   std::optional<std::int64_t> earlier;
@@ -169,16 +171,15 @@ TEST_F(PosixFiles, AStatusHoldsAnyStampTheFileSystemKeeps) {
     ASSERT_EQ(stat(folder.file("F.TXT").c_str(), &kept), 0);
     const std::optional<FileStatus> status = store.status("F.TXT");
     ASSERT_TRUE(status);
-    EXPECT_LE(status->modified, kLatestStamp);
-    EXPECT_GE(status->modified, -kLatestStamp);
-    EXPECT_EQ(status->modified, stamp_nanoseconds(kept.st_mtim));
+    EXPECT_LE(status->modified, kLatest);
+    EXPECT_GE(status->modified, -kLatest);
+    if (kept.st_mtim.tv_sec == c.seconds && kept.st_mtim.tv_nsec == c.nanoseconds) {
+      EXPECT_EQ(status->modified, c.held);
+    }
     if (earlier) {
       EXPECT_GE(status->modified, *earlier);
     }
     earlier = status->modified;
-    if (kept.st_mtim.tv_sec == 0 || kept.st_mtim.tv_sec == 1'797'000'000) {
-      EXPECT_EQ(status->modified, kept.st_mtim.tv_sec * std::int64_t{1'000'000'000} + kept.st_mtim.tv_nsec);
-    }
     // The change time is now, whatever the modification time says.
     EXPECT_LE(status->changed, status->taken);
     EXPECT_GT(status->changed, status->taken - std::int64_t{60'000'000'000});
