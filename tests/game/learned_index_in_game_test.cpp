@@ -409,6 +409,10 @@ TEST(LearnedIndexAfterAWin, TheNextMoveDoesNotReadTheGamesOwnRecordsAgain) {
     EXPECT_EQ(game_end(game, platform), Step::game_start);
     for (const Side side : {Side::X, Side::O})
       EXPECT_GT(platform.file_store.files[learned_file_name_of(side)].size(), earlier_games.size()) << "written";
+    // The X index had read the very file the append found: its end needs no reading. The
+    // O file, which no computer move read, is read to find its end.
+    EXPECT_EQ(platform.file_store.ending_readings[kLearnedFileX], 0);
+    EXPECT_EQ(platform.file_store.ending_readings[kLearnedFileO], 1);
     platform.file_store.stamp_clock->now += c.later;
     platform.counting.opens = 0;
     platform.counting.bytes_read = 0;

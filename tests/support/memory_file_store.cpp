@@ -40,6 +40,7 @@ AppendOutcome MemoryFileStore::append_telling_status(const std::string& name, st
   if (ending && file != files.end() && !file->second.empty() && !unreadable.count(name) &&
       !ending->needs_no_mend(*status(name))) {
     std::string& data = file->second;
+    ++ending_readings[name];
     StringReader whole(data);
     const EndingMend mend = ending->mend(whole, data.size());
     if (mend.keep < data.size()) {

@@ -54,6 +54,8 @@ class MemoryFileStore : public FileStore {
   void set_stamps(const std::string& name, std::int64_t modified, std::int64_t changed);
 
   std::optional<StampClock> stamp_clock;
+  // How often an append read each file to mend its end.
+  std::map<std::string, int> ending_readings;
 
   std::map<std::string, std::string> files;
   std::set<std::string> failing;
