@@ -171,8 +171,9 @@ std::optional<EndingMend> ending_mend(const std::string& path, const struct stat
   FileIdentity identity;
   Descriptor file(open_regular(path, O_RDONLY, false, &identity));
   if (!file || identity != identity_of(locked)) return std::nullopt;
-  FileReader whole(std::move(file), 0);
-  const EndingMend mend = check.mend(whole, static_cast<std::uint64_t>(locked.st_size));
+  // On the heap, as every reader: its chunk is large for a thread's stack.
+  const auto whole = std::make_unique<FileReader>(std::move(file), 0);
+  const EndingMend mend = check.mend(*whole, static_cast<std::uint64_t>(locked.st_size));
   if (mend.keep >= static_cast<std::uint64_t>(locked.st_size) && !mend.line_end) return std::nullopt;
   return mend;
 }
