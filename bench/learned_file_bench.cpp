@@ -5,9 +5,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "learned_file_maker.hpp"
+#include "learning/learned_file_ending.hpp"
+#include "learning/learned_file_names.hpp"
 #include "platform/posix_file_store.hpp"
 #include "support/fake_platform.hpp"
 #include "support/game_files_of.hpp"
@@ -57,6 +60,18 @@ void BM_LearnedTotals(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.bytes));
 }
 
+// What a won game's append reads of a file that no index of the game knows at its status
+// (another game wrote it, or no computer move read it): the whole file, to find its end.
+void BM_LearnedFileEnding(benchmark::State& state) {
+  const LearnedFileHandle& file = learned_file_handle(state);
+  PosixFileStore store(file.folder.string());
+  for (auto _ : state) {
+    const std::unique_ptr<ByteReader> reader = store.open_read(kLearnedFileX);
+    benchmark::DoNotOptimize(learned_file_ending(*reader));
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.bytes));
+}
+
 void grep_count(benchmark::State& state, bool early) {
   const LearnedFileHandle& file = learned_file_handle(state);
   const std::string command = "grep -c -F -- '" + (early ? file.early_board : file.late_board).text().str() + "' '" +
@@ -73,6 +88,7 @@ void BM_GrepCountRareBoard(benchmark::State& state) { grep_count(state, false); 
 BENCHMARK(BM_LearnedLookupCommonBoard)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LearnedLookupRareBoard)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LearnedTotals)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LearnedFileEnding)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GrepCountCommonBoard)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GrepCountRareBoard)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -134,7 +134,7 @@ Step game_end(Game& game, Platform& platform) {
   play_speed_delay(series.play_speed, platform);
   if (result.winner) {
     const PerSide<std::optional<LearnedAppend>> appended =
-        learn_won_game(game_files(platform), game.board, *result.winner);
+        learn_won_game(game_files(platform), game.board, *result.winner, game.learned_indexes);
     // The indexes take the game's own records as written, without reading the files again.
     for (const Side side : {Side::X, Side::O})
       if (const std::optional<LearnedAppend>& append = appended[side])

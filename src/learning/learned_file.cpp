@@ -8,14 +8,18 @@ bool refresh_learned_index(const LearnedFileHandle& learned, RefreshPace pace) {
   const std::string name = learned_file_name_of(learned.side);
   FileStore& store = learned.files.store();
   // The index uses only a regular file, which its refresh finds out for itself: what is
-  // under the name is asked only when that failed, to tell why.
-  if (learned.index.refresh(store, name, pace)) return true;
-  learned.index.clear();
-  // A missing file and a folder, pipe or device under the name read as a file without
-  // records and are no problem; only a file that is there but unreadable, and a link, are.
-  const FileKind kind = store.kind_of(name);
-  if (kind == FileKind::regular || kind == FileKind::link) report_unusable_learned_file(learned.files, name, kind);
-  return false;
+  // under the name is asked only when that failed, to tell why. A file that another game
+  // made after the refresh found none is read now rather than told unreadable.
+  for (bool asked_again = false;; asked_again = true) {
+    if (learned.index.refresh(store, name, pace)) return true;
+    learned.index.clear();
+    // A missing file and a folder, pipe or device under the name read as a file without
+    // records and are no problem; only a file that is there but unreadable, and a link, are.
+    const FileKind kind = store.kind_of(name);
+    if (kind == FileKind::regular && !asked_again) continue;
+    if (kind == FileKind::regular || kind == FileKind::link) report_unusable_learned_file(learned.files, name, kind);
+    return false;
+  }
 }
 
 void report_unusable_learned_file(GameFiles files, const std::string& name, FileKind kind) {

@@ -25,7 +25,8 @@ struct LearnedFileHandle {
 // missing or cannot be used: the index is then cleared, as the file counts as one without
 // records. A file that is there but cannot be read (no permission) and a link, which is
 // never followed, are told to the operator once per series (see report_unusable_learned_file);
-// a missing one, and a folder, pipe or device under the name, are no problem. `pace` is
+// a missing one, and a folder, pipe or device under the name, are no problem, and none of
+// these is opened. A file that another game makes at that moment is read, not told. `pace` is
 // the index's (see LearnedIndex::refresh).
 bool refresh_learned_index(const LearnedFileHandle& learned, RefreshPace pace);
 

@@ -217,6 +217,7 @@ bool LearnedFileReader::read_next(LearnedRecordView& record, std::string_view bo
 void LearnedFileReader::refill() {
   if (source_done_) return;
   if (position_ > 0) {
+    before_buffer_ = buffer_[position_ - 1];
     std::memmove(buffer_.get(), buffer_.get() + position_, end_ - position_);
     base_ += position_;
     end_ -= position_;
@@ -237,6 +238,11 @@ void LearnedFileReader::refill() {
     }
     end_ += got;
   }
+}
+
+int LearnedFileReader::last_byte_taken() const {
+  if (offset() == 0) return -1;
+  return static_cast<unsigned char>(position_ > 0 ? buffer_[position_ - 1] : before_buffer_);
 }
 
 int LearnedFileReader::peek() {

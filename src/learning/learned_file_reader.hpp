@@ -48,6 +48,9 @@ class LearnedFileReader {
   bool record_reached_end() const { return record_reached_end_; }
   // True when the data ended at a byte 26: bytes after it can never change the reading.
   bool ended_at_end_mark() const { return ended_at_end_mark_; }
+  // The byte just before offset(), or -1 at the start: after a record is returned, the
+  // last byte of that record, which tells whether a separator ended it.
+  int last_byte_taken() const;
 
   // Texts longer than this are kept as their first kKeptText bytes; none of them can equal
   // a board or a cell label.
@@ -78,6 +81,7 @@ class LearnedFileReader {
   std::uint64_t base_ = 0;  // the source offset of buffer_[0]
   std::size_t position_ = 0;
   std::size_t end_ = 0;
+  char before_buffer_ = 0;  // the byte before buffer_[0], once the buffer moved on
   bool source_done_ = false;
   bool ended_early_ = false;
   bool record_reached_end_ = false;

@@ -23,7 +23,7 @@ namespace {
 class ComparingSource : public ByteReader {
  public:
   ComparingSource(ByteReader& file, std::uint64_t start, std::uint64_t tail_from, std::string_view expected,
-                  PrefixHash hash, const PrefixHash* verified)
+                  const PrefixHash& hash, const PrefixHash* verified)
       : file_(file), offset_(start), tail_from_(tail_from), expected_(expected), hash_(hash), verified_(verified) {}
 
   std::size_t read(char* buffer, std::size_t size) override {
@@ -160,6 +160,12 @@ bool LearnedIndex::refresh(FileStore& files, const std::string& name, RefreshPac
   }
   try {
     const std::optional<FileStatus> status = files.status(name_);
+    // No status: what stands under the name is asked before any open, which a pipe or a
+    // device would otherwise get at every move; only a regular file is opened.
+    if (!status && files.kind_of(name_) != FileKind::regular) {
+      clear();
+      return false;
+    }
     // A first reading reads every byte; without a status every later one reads on,
     // comparing the last bytes.
     ReadingPlan plan{opened_ ? FileReading::read_on : FileReading::from_start, false};
@@ -204,6 +210,12 @@ void LearnedIndex::take_own_append(const std::string& name, std::string_view byt
   identity_ = after;
   known_ = known_after_own_append(*known_, status.after);
   check_invariants();
+}
+
+bool LearnedIndex::takes_every_byte_of(const std::string& name, const FileStatus& status) const {
+  // A tentative record ran to the end of the data; one cut short left resume_ before it.
+  return name == name_ && opened_ && known_ && !tentative_ && !finished_ && resume_ == seen_end_ &&
+         status.identity.size == seen_end_ && continues_known(*known_, status);
 }
 
 LearnedIndex::ReadOutcome LearnedIndex::read_file(FileStore& files, bool verify) {

@@ -36,7 +36,8 @@ class LearnedIndex {
   static constexpr std::size_t kTailBytes = 64 * 1024;
 
   // Brings the index up to the file's present bytes. False when the file could not be
-  // opened (it is missing, or unusable): it then has no records.
+  // opened (it is missing, or unusable): it then has no records. A name under which the
+  // store tells no regular file is never opened.
   // A paced refresh, at a move, may put off the comparisons of the bytes that the statuses
   // cannot rule out (see plan_reading); a complete one, for the totals, makes them all.
   bool refresh(FileStore& files, const std::string& name, RefreshPace pace = RefreshPace::paced);
@@ -47,6 +48,11 @@ class LearnedIndex {
   // the next ones only make the tail compare once a tick, as after any recent write.
   // Otherwise it leaves them to be read as another writer's.
   void take_own_append(const std::string& name, std::string_view bytes, const AppendedStatus& status);
+
+  // Whether the file `name`, found as `status`, is the one the index last read or wrote,
+  // at the same size and stamps, and its reading took a last record that ends with its
+  // separator at the file's last byte: bytes appended then begin a record of their own.
+  bool takes_every_byte_of(const std::string& name, const FileStatus& status) const;
 
   // Adds to `scores` what reading the whole file as the last refresh found it adds: the
   // score of every record whose board equals `board`, in file order, to the score of its

@@ -48,8 +48,10 @@ void PrefixHash::add(const char* bytes, std::size_t size) {
   size_ += size;
 }
 
+XXH128_hash_t PrefixHash::value() const { return XXH3_128bits_digest(&state_); }
+
 bool operator==(const PrefixHash& a, const PrefixHash& b) {
-  return a.size_ == b.size_ && XXH128_isEqual(XXH3_128bits_digest(&a.state_), XXH3_128bits_digest(&b.state_));
+  return a.size_ == b.size_ && XXH128_isEqual(a.value(), b.value());
 }
 
 }  // namespace zantrix

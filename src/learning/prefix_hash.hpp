@@ -25,6 +25,10 @@ class PrefixHash {
   // How many bytes were added.
   std::uint64_t size() const { return size_; }
 
+  // The hash of the bytes added; it depends on the run's secret, so two runs give two
+  // values for the same bytes.
+  XXH128_hash_t value() const;
+
   // Whether both took the same bytes; between two runs' hashes it means nothing.
   friend bool operator==(const PrefixHash& a, const PrefixHash& b);
 

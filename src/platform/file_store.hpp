@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/unfinished_line.hpp"
-
 namespace zantrix {
 
 // The bytes a reader of the disk's files takes from the file at once; a read of at least
@@ -49,9 +47,10 @@ inline bool same_file(const FileIdentity& a, const FileIdentity& b) {
 }
 
 // The latest time a file status holds, in nanoseconds from 1970 (early in 2116), and minus
-// it the earliest: any two such times differ by less than 64 bits hold, so the rules that
-// compare and subtract a status's times never overflow. A store holds a time outside at
-// the nearest edge.
+// it the earliest. The difference of two such times, at most 2^63 - 2 in size, fits in a
+// signed 64-bit number, and so does such a time less a stamp granularity (a few seconds at
+// most), so the rules that compare and subtract a status's times never overflow. A store
+// holds a time outside at the nearest edge.
 inline constexpr std::int64_t kLatestStamp = (std::int64_t{1} << 62) - 1;
 
 // What the system tells of a regular file without opening it. Times count nanoseconds on
@@ -67,14 +66,36 @@ struct FileStatus {
   friend bool operator==(const FileStatus&, const FileStatus&) = default;
 };
 
-// What an append found under the file's lock right before its write (after the cut of an
-// unfinished last line, if it made one), and what the write left, both asked before the
-// file was closed. A reader that knew the file as `before` knows it as `after` by adding
-// the appended bytes, without reading it again; one that knew it before a cut knows it
-// no longer, as the file's size tells.
+// What an append found under the file's lock right before its write (after mending the
+// file's end, if it did), and what the write left, both asked before the file was closed.
+// A reader that knew the file as `before` knows it as `after` by adding the appended bytes,
+// without reading it again; one that knew it before a mend knows it no longer, as the
+// file's size tells.
 struct AppendedStatus {
   FileStatus before;
   FileStatus after;
+};
+
+// How an append leaves the bytes already at the end of a file before its own: those from
+// `keep` on are cut away, and with `line_end` a CR LF goes before the appended bytes.
+struct EndingMend {
+  std::uint64_t keep = 0;
+  bool line_end = false;
+};
+
+// Tells an append how to leave the end of a file whose format gives its last bytes a
+// meaning, so that what it appends is read as it writes it: a record that a killed write
+// left cut short would otherwise take the first appended bytes into its fields. What a
+// reading takes is the check's to judge; the store only reads the file and mends its end,
+// under the lock it holds for the write.
+class EndingCheck {
+ public:
+  virtual ~EndingCheck() = default;
+  // True when the file, as the append's lock found it, is known to need no mend without
+  // reading it (the check's caller read it at that very status).
+  virtual bool needs_no_mend(const FileStatus& locked) const = 0;
+  // The mend for `file`, read from its first byte, `size` bytes long under the lock.
+  virtual EndingMend mend(ByteReader& file, std::uint64_t size) const = 0;
 };
 
 // An append's outcome: whether every byte was written and the file closed, and the
@@ -82,7 +103,8 @@ struct AppendedStatus {
 struct AppendOutcome {
   bool whole = false;
   std::optional<AppendedStatus> status;
-  std::uint64_t cut = 0;  // the bytes of an unfinished last line cut away before the write
+  std::uint64_t cut = 0;        // the bytes cut from the file's end before the write
+  bool line_end_added = false;  // a CR LF went before the appended bytes
 };
 
 // A file opened for reading part-way, with the identity of the very file opened.
@@ -113,12 +135,11 @@ class FileStore {
   virtual bool append(const std::string& name, std::string_view bytes) = 0;
 
   // Appends as append does, and tells the statuses around the write. With a check
-  // (`unfinished_line` not null), an unfinished last line that the check lets go is first
-  // cut away under the same lock (see UnfinishedLineCheck). A store that can do neither
-  // appends only.
+  // (`ending` not null), the file's end is first mended as the check tells, under the same
+  // lock (see EndingCheck). A store that can do neither appends only.
   virtual AppendOutcome append_telling_status(const std::string& name, std::string_view bytes,
-                                              const UnfinishedLineCheck* unfinished_line) {
-    static_cast<void>(unfinished_line);
+                                              const EndingCheck* ending) {
+    static_cast<void>(ending);
     return {append(name, bytes), std::nullopt};
   }
 

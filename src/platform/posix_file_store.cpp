@@ -160,39 +160,22 @@ class FileReader : public ByteReader {
   std::size_t filled_ = 0;
 };
 
-// Reads `size` bytes at `offset` into `buffer`; false when fewer came.
-bool read_exactly(int fd, char* buffer, std::size_t size, off_t offset) {
-  while (size > 0) {
-    const ssize_t n = ::pread(fd, buffer, size, offset);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    buffer += n;
-    size -= static_cast<std::size_t>(n);
-    offset += n;
-  }
-  return true;
-}
-
-// The length the file at `path`, which an append locked and found as `locked`, is cut to
-// before the write: the start of its unfinished last line when `check` lets the line go,
-// otherwise its size. The append's own descriptor is for writing only, so the file is read
-// through another, and only when that one opens the very file locked, at the same size.
-off_t unfinished_line_cut(const std::string& path, const struct stat& locked, const UnfinishedLineCheck& check) {
-  const off_t size = locked.st_size;
-  // Nearly every file ends with a line end or off the edge: neither is opened again.
-  if (size <= 0 || static_cast<std::uint64_t>(size) % kCutShortWriteEdge != 0) return size;
+// The mend of the end of the file at `path`, which an append locked and found as `locked`
+// (at `status`), as `check` tells it; none when the file needs none or cannot be read. The
+// append's own descriptor is for writing only, so the file is read through another, and
+// only when that one opens the very file locked, at the same size.
+std::optional<EndingMend> ending_mend(const std::string& path, const struct stat& locked, const FileStatus& status,
+                                      const EndingCheck& check) {
+  // An empty file has no end to mend; one the caller knows is not read again.
+  if (locked.st_size <= 0 || check.needs_no_mend(status)) return std::nullopt;
   FileIdentity identity;
   Descriptor file(open_regular(path, O_RDONLY, false, &identity));
-  if (!file || identity != identity_of(locked)) return size;
-  const std::size_t longest = check.longest_line();
-  const auto window =
-      static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(size), std::uint64_t{longest} + 1));
-  std::string last(window, '\0');
-  if (!read_exactly(file.get(), last.data(), window, size - static_cast<off_t>(window))) return size;
-  const std::optional<std::uint64_t> start = unfinished_line_start(last, static_cast<std::uint64_t>(size), longest);
-  if (!start) return size;
+  if (!file || identity != identity_of(locked)) return std::nullopt;
+  // On the heap, as every reader: its chunk is large for a thread's stack.
   const auto whole = std::make_unique<FileReader>(std::move(file), 0);
-  return check.may_cut(*whole, *start) ? static_cast<off_t>(*start) : size;
+  const EndingMend mend = check.mend(*whole, static_cast<std::uint64_t>(locked.st_size));
+  if (mend.keep >= static_cast<std::uint64_t>(locked.st_size) && !mend.line_end) return std::nullopt;
+  return mend;
 }
 
 }  // namespace
@@ -228,12 +211,12 @@ bool PosixFileStore::append(const std::string& name, std::string_view bytes) {
 }
 
 AppendOutcome PosixFileStore::append_telling_status(const std::string& name, std::string_view bytes,
-                                                    const UnfinishedLineCheck* unfinished_line) {
-  return append_to(name, bytes, true, unfinished_line);
+                                                    const EndingCheck* ending) {
+  return append_to(name, bytes, true, ending);
 }
 
 AppendOutcome PosixFileStore::append_to(const std::string& name, std::string_view bytes, bool tell_status,
-                                        const UnfinishedLineCheck* unfinished_line) {
+                                        const EndingCheck* ending) {
   // Open, lock, fstat, write and close: the file is known to be regular only after the
   // lock, which is harmless on anything else and is dropped with the close.
   const std::string path = path_of(name);
@@ -243,20 +226,32 @@ AppendOutcome PosixFileStore::append_to(const std::string& name, std::string_vie
   std::optional<struct stat> before = lock_for_writing(fd) ? regular_file_status(fd) : std::nullopt;
   if (!before) return {write_failed(name), std::nullopt};
   // When the status before the write was taken: under the lock, after any wait for it.
-  std::int64_t taken_before = tell_status ? now_nanoseconds() : 0;
-  std::uint64_t cut = 0;
-  if (unfinished_line) {
-    // A torn line of an earlier append goes before this one begins, under the same lock;
-    // when the cut fails the write goes on after it, as it would without the check.
-    const off_t keep = unfinished_line_cut(path, *before, *unfinished_line);
-    if (keep < before->st_size && ::ftruncate(fd, keep) == 0) {
-      cut = static_cast<std::uint64_t>(before->st_size - keep);
-      before = regular_file_status(fd);
-      if (!before) return {write_failed(name), std::nullopt, cut};
-      if (tell_status) taken_before = now_nanoseconds();
+  std::int64_t taken_before = now_nanoseconds();
+  AppendOutcome outcome;
+  std::string with_line_end;
+  if (ending) {
+    // The end an earlier write left (a record cut short, a last line without its line end)
+    // is mended before this write begins, under the same lock; when the cut fails the
+    // write goes on after it, as it would without the check.
+    const FileStatus locked = file_status_of(*before, taken_before);
+    if (const std::optional<EndingMend> mend = ending_mend(path, *before, locked, *ending)) {
+      const auto size = static_cast<std::uint64_t>(before->st_size);
+      if (mend->keep < size && ::ftruncate(fd, static_cast<off_t>(mend->keep)) == 0) {
+        outcome.cut = size - mend->keep;
+        before = regular_file_status(fd);
+        if (!before) return {write_failed(name), std::nullopt, outcome.cut};
+        taken_before = now_nanoseconds();
+      }
+      if (mend->line_end && static_cast<std::uint64_t>(before->st_size) == mend->keep) {
+        // Written with the bytes, so that a write cut short keeps it only as a whole line end.
+        with_line_end.reserve(bytes.size() + 2);
+        with_line_end.append("\r\n").append(bytes);
+        bytes = with_line_end;
+      }
     }
   }
   bool whole = false;
+  std::size_t kept = 0;  // of the bytes written
   std::optional<AppendedStatus> status;
   {
     const AppendInProgress in_progress;
@@ -271,12 +266,13 @@ AppendOutcome PosixFileStore::append_to(const std::string& name, std::string_vie
       written += static_cast<std::size_t>(n);
     }
     whole = written == bytes.size();
+    kept = written;
     if (!whole && written > 0) {
       // Complete lines stay; the torn one goes, back to where it began (never before the
       // bytes this call added).
       const auto last_end = bytes.substr(0, written).rfind('\n');
-      const std::size_t keep = last_end == std::string_view::npos ? 0 : last_end + 1;
-      const int cut_back = ::ftruncate(fd, start + static_cast<off_t>(keep));
+      kept = last_end == std::string_view::npos ? 0 : last_end + 1;
+      const int cut_back = ::ftruncate(fd, start + static_cast<off_t>(kept));
       static_cast<void>(cut_back);
     }
     if (whole && tell_status) {
@@ -285,8 +281,14 @@ AppendOutcome PosixFileStore::append_to(const std::string& name, std::string_vie
         status = AppendedStatus{file_status_of(*before, taken_before), file_status_of(*after, taken_after)};
     }
   }
-  if (whole && file.close()) return {true, status, cut};
-  return {write_failed(name), std::nullopt, cut};
+  outcome.line_end_added = !with_line_end.empty() && kept >= 2;
+  if (whole && file.close()) {
+    outcome.whole = true;
+    outcome.status = status;
+    return outcome;
+  }
+  outcome.whole = write_failed(name);
+  return outcome;
 }
 
 std::vector<std::pair<std::string, std::int64_t>> PosixFileStore::take_failed_writes() {

@@ -25,11 +25,10 @@ class PosixFileStore : public FileStore {
   FileKind kind_of(const std::string& name) override;
   bool create_empty(const std::string& name) override;
   bool append(const std::string& name, std::string_view bytes) override;
-  // Cuts an unfinished last line that the check lets go (see UnfinishedLineCheck), reading
-  // at most the check's longest line from the end and, only when that finds one, the file
-  // from its start, as the check reads it.
+  // Mends the file's end as the check tells (see EndingCheck), reading the file from its
+  // start unless the check knows it needs no mend.
   AppendOutcome append_telling_status(const std::string& name, std::string_view bytes,
-                                      const UnfinishedLineCheck* unfinished_line) override;
+                                      const EndingCheck* ending) override;
   // The reader keeps the file open until it is destroyed and reads it in large chunks.
   std::unique_ptr<ByteReader> open_read(const std::string& name) override;
   OpenedFile open_read_from(const std::string& name, std::uint64_t offset) override;
@@ -40,11 +39,9 @@ class PosixFileStore : public FileStore {
   std::vector<std::pair<std::string, std::int64_t>> take_failed_writes();
 
  private:
-  // Opens, locks, cuts an unfinished last line that `unfinished_line` (when not null) lets
-  // go, writes and closes; with `tell_status` also asks the status the write left before
-  // the close.
-  AppendOutcome append_to(const std::string& name, std::string_view bytes, bool tell_status,
-                          const UnfinishedLineCheck* unfinished_line);
+  // Opens, locks, mends the file's end as `ending` (when not null) tells, writes and
+  // closes; with `tell_status` also asks the status the write left before the close.
+  AppendOutcome append_to(const std::string& name, std::string_view bytes, bool tell_status, const EndingCheck* ending);
   // Counts a failed write of `name`; returns false, the write's result.
   bool write_failed(const std::string& name);
 

@@ -3,6 +3,7 @@
 // between two moves as reading the whole file would, read only what is new, and keep no
 // file open.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <thread>
 
@@ -256,53 +258,108 @@ std::string other_games_of_size(std::size_t size) {
   return out;
 }
 
-// A learned file whose last line a killed game's append left torn at a page edge: the won
-// game's records start a line of their own, and the summary counts them, as a whole reading
-// does. A last record read in full without its line end stays, the new one on its line.
-TEST_F(LearnedIndexInGame, AWonGameAfterATornLineIsCountedByTheSummary) {
-  // Cut after the cell's comma: left on, the next line's board and cell would be read as
-  // this record's numbers, and every later field would be shifted into a place that
-  // counts nothing.
-  const std::string torn = other_games_of_size(kCutShortWriteEdge - 50) + record(kPosition, "F1", 40).substr(0, 50);
-  ASSERT_EQ(torn.size(), kCutShortWriteEdge);
-  const std::string unterminated = record(kPosition, "G1", 50);
-  const std::string in_full = other_games_of_size(kCutShortWriteEdge - unterminated.size() + 2) +
-                              unterminated.substr(0, unterminated.size() - 2);
-  ASSERT_EQ(in_full.size(), kCutShortWriteEdge);
+// The lines of `bytes` in the form the game writes, each a record of count 1.
+std::int64_t well_formed_lines(const std::string& bytes) {
+  static const std::regex kWritten("\"[XO#]{42}\",\"[A-G][1-6]\",[1-9][0-9]?,1\r");
+  std::int64_t lines = 0;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1)
+    lines += std::regex_match(bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                              bytes.begin() + static_cast<std::ptrdiff_t>(end), kWritten);
+  return lines;
+}
+
+// A won game appended to a learned file that ends in any way a killed write, a cut copy,
+// an editor or an old tool leaves: the won game's records are read as written, so the
+// summary counts every well-formed line of the file, as a whole reading does; the bytes of
+// every record read before stay as they were; and each mend, or the point after which
+// nothing is ever read, is told once. The endings lie at a page edge, where a killed write
+// stops, and off it.
+TEST_F(LearnedIndexInGame, AWonGameIsReadAsWrittenWhateverTheFileEndsWith) {
+  const std::string line = record(kPosition, "F1", 40);  // the score at 50 and 51, the count at 53
+  ASSERT_EQ(line.size(), 56u);
   const struct {
     const char* what;
-    std::string file;
-    std::string kept;  // what stays before the won game's records
-  } cases[]{
-      {"a torn line", torn, torn.substr(0, torn.rfind('\n') + 1)},
-      {"a last record read in full", in_full, in_full},
+    std::string ending;       // after whole lines
+    std::size_t read_before;  // of the ending's bytes, those of records read before the won game
+    int records_kept;         // well-formed lines the ending makes, once the won game follows
+    bool told;
+  } endings[]{
+      {"whole lines", "", 0, 0, false},
+      {"a whole record without its line end", line.substr(0, 54), 54, 1, true},
+      {"a record cut in the board", line.substr(0, 20), 0, 0, true},
+      {"a record cut in the cell", line.substr(0, 48), 0, 0, true},
+      {"a record cut in the score", line.substr(0, 51), 0, 0, true},
+      {"a record cut before its count", line.substr(0, 53), 0, 0, true},
+      {"an empty last line", "\r\n", 0, 0, true},
+      {"two empty last lines", "\r\n\r\n", 0, 0, true},
+      {"a lone CR", "\r", 0, 0, true},
+      {"a lone LF", "\n", 0, 0, true},
+      {"a byte 26 at the end", "\x1a", 0, 0, true},
+      {"a byte 26 followed by records", "\x1a" + line + line, 1 + 2 * line.size(), 0, true},
+      {"a NUL tail", std::string(2000, '\0'), 0, 0, true},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    reset_for_restart(game);
-    write(c.file);
-    kept_scores();  // the index reads the file as it is
-    x_wins_a_new_game(game, platform);
-    ASSERT_EQ(game.result, GameResult{Side::X});
-    game_end(game, platform);
+  for (const auto& e : endings) {
+    for (const std::size_t size : {std::size_t{4096}, std::size_t{5000}}) {
+      SCOPED_TRACE(std::string(e.what) + (size == 4096 ? ", at a page edge" : ", off it"));
+      reset_for_restart(game);
+      platform.reset_for_restart();  // a new series, whose problems are told anew
+      platform.problems.clear();
+      std::filesystem::remove(platform.folder.path() / kLearnedFileO);
+      const std::string whole_lines = other_games_of_size(size - e.ending.size());
+      const std::string before = whole_lines + e.ending;
+      ASSERT_EQ(before.size(), size);
+      write(before);
+      kept_scores();  // the computer reads the file as it is
+      x_wins_a_new_game(game, platform);
+      ASSERT_EQ(game.result, GameResult{Side::X});
+      game_end(game, platform);
 
-    const std::string now = platform.folder.read(kLearnedFileX);
-    ASSERT_EQ(now.substr(0, c.kept.size()), c.kept);
-    const std::string won = now.substr(c.kept.size());
-    const auto lines_in = [](const std::string& bytes) { return std::count(bytes.begin(), bytes.end(), '\n'); };
-    EXPECT_EQ(lines_in(won), 9) << "the won game's records, all of them";
-    const GameFiles files(platform.files(), platform);
-    LearnedIndex fresh;
-    const std::int64_t whole = learned_total({Side::X, fresh, files});
-    EXPECT_EQ(learned_total(learned_file_handle(game, platform, Side::X)), whole);
-    if (c.kept.size() < c.file.size()) {
-      EXPECT_EQ(whole, lines_in(c.kept) + lines_in(won));
+      const std::string now = platform.folder.read(kLearnedFileX);
+      const std::size_t read_before = whole_lines.size() + e.read_before;
+      EXPECT_EQ(now.substr(0, read_before), before.substr(0, read_before)) << "the records read before";
+      const GameFiles files(platform.files(), platform);
+      LearnedIndex fresh;
+      const std::int64_t whole = learned_total({Side::X, fresh, files});
+      EXPECT_EQ(learned_total(learned_file_handle(game, platform, Side::X)), whole);
+      const std::size_t end_mark = now.find('\x1a');
+      EXPECT_EQ(whole, well_formed_lines(now.substr(0, end_mark)));
+      if (end_mark == std::string::npos) {
+        EXPECT_EQ(well_formed_lines(now), well_formed_lines(whole_lines) + e.records_kept + 9);
+      } else {
+        EXPECT_EQ(now.substr(0, before.size()), before) << "nothing cut";
+      }
+      const CellScores kept = kept_scores();
+      const CellScores whole_scores = whole_reading_scores();
+      EXPECT_EQ(std::memcmp(&kept, &whole_scores, sizeof kept), 0);
+      ASSERT_EQ(platform.problems.size(), e.told ? 1u : 0u);
+      if (e.told) {
+        EXPECT_NE(platform.problems[0].find(std::string(kLearnedFileX) + " "), std::string::npos)
+            << platform.problems[0];
+      }
     }
-    const CellScores kept = kept_scores();
-    const CellScores whole_scores = whole_reading_scores();
-    EXPECT_EQ(std::memcmp(&kept, &whole_scores, sizeof kept), 0);
   }
-  EXPECT_TRUE(platform.problems.empty());
+}
+
+// A pipe under the learned file's name is known from the status each move asks, before any
+// open: neither the computer's moves nor a won game open it for reading (the append's own
+// open of it fails at once, as it is no file), and it reads as a file without records.
+TEST_F(LearnedIndexInGame, APipeUnderTheNameIsNeverOpenedForReading) {
+  ASSERT_EQ(mkfifo(path().c_str(), 0600), 0);
+  game.series.game_type = GameType::computer_vs_computer;
+  int opens = 0;
+  for (int move = 0; move < 5; ++move) {
+    computer_move_from_the_position();
+    opens += platform.counting.opens;
+  }
+  EXPECT_EQ(opens, 0);
+  x_wins_a_new_game(game, platform);
+  platform.counting.opens = 0;
+  game_end(game, platform);
+  EXPECT_EQ(platform.counting.opens, 0);
+  EXPECT_EQ(learned_total(learned_file_handle(game, platform, Side::X)), 0);
+  EXPECT_EQ(platform.counting.opens, 0);
+  EXPECT_TRUE(std::filesystem::is_fifo(path()));
 }
 
 // The game's files in memory, stamped by a clock that only the test moves, in ticks of 20 ms.
@@ -352,6 +409,10 @@ TEST(LearnedIndexAfterAWin, TheNextMoveDoesNotReadTheGamesOwnRecordsAgain) {
     EXPECT_EQ(game_end(game, platform), Step::game_start);
     for (const Side side : {Side::X, Side::O})
       EXPECT_GT(platform.file_store.files[learned_file_name_of(side)].size(), earlier_games.size()) << "written";
+    // The X index had read the very file the append found: its end needs no reading. The
+    // O file, which no computer move read, is read to find its end.
+    EXPECT_EQ(platform.file_store.ending_readings[kLearnedFileX], 0);
+    EXPECT_EQ(platform.file_store.ending_readings[kLearnedFileO], 1);
     platform.file_store.stamp_clock->now += c.later;
     platform.counting.opens = 0;
     platform.counting.bytes_read = 0;

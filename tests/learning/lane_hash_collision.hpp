@@ -9,10 +9,10 @@
 
 namespace zantrix::learn_test {
 
-// A running hash of four 64-bit lanes, each step lane' = rotl(lane ^ word, 31) * K, as the
-// whole-file check once used. Each step can be undone, so bytes computed from the file can
-// bring a lane back after an edit: the tests below make such bytes to show that the check
-// is not fooled by them.
+// A plain running hash of four 64-bit lanes, each step lane' = rotl(lane ^ word, 31) * K,
+// with no secret. Each step can be undone, so bytes computed from the file can bring a lane
+// back after an edit: the tests make such bytes to show that the whole-file check, which
+// holds the bytes against a PrefixHash, is not fooled by them where such a hash would be.
 struct LaneHash {
   static constexpr std::size_t kLanes = 4;
   static constexpr std::size_t kStep = kLanes * sizeof(std::uint64_t);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -96,6 +97,66 @@ TEST(LearnFileOpen, TheIndexReadsAndReportsAFileAsTheWholeReadingDoes) {
     EXPECT_EQ(indexed.problems, whole.problems) << c.name;
     EXPECT_EQ(indexed.scores, whole.scores) << c.name;
     EXPECT_EQ(indexed.totals, whole.totals) << c.name;
+  }
+}
+
+// A store in which another game makes the learned file at a chosen moment: right after
+// the status found nothing under the name, or at the next thing asked of the store then,
+// which answers as if the file were still missing.
+class FileMadeMeanwhile : public MemoryFileStore {
+ public:
+  enum class Moment { at_the_status, at_the_next_question };
+  FileMadeMeanwhile(Moment moment, std::string records) : moment_(moment), records_(std::move(records)) {}
+
+  std::optional<FileStatus> status(const std::string& name) override {
+    std::optional<FileStatus> found = MemoryFileStore::status(name);
+    if (!found && name == kLearnedFileX && !made_) {
+      if (moment_ == Moment::at_the_status) make();
+      after_status_ = true;
+    }
+    return found;
+  }
+  FileKind kind_of(const std::string& name) override {
+    const FileKind kind = MemoryFileStore::kind_of(name);
+    if (name == kLearnedFileX) make_if_due();
+    return kind;
+  }
+  OpenedFile open_read_from(const std::string& name, std::uint64_t offset) override {
+    OpenedFile opened = MemoryFileStore::open_read_from(name, offset);
+    if (name == kLearnedFileX) make_if_due();
+    return opened;
+  }
+
+ private:
+  void make_if_due() {
+    if (after_status_ && !made_) make();
+  }
+  void make() {
+    files[kLearnedFileX] = records_;
+    made_ = true;
+  }
+  Moment moment_;
+  std::string records_;
+  bool after_status_ = false;
+  bool made_ = false;
+};
+
+// A file that another game makes between the index's questions (three games starting
+// together in an empty folder) is read, not told unreadable.
+TEST(LearnFileOpen, AFileMadeMeanwhileIsReadNotToldUnreadable) {
+  std::string records;
+  append_learned_record_line(records, kBoard.text().view(), cell("G1"), 7, 1);
+  for (const auto moment :
+       {FileMadeMeanwhile::Moment::at_the_status, FileMadeMeanwhile::Moment::at_the_next_question}) {
+    SCOPED_TRACE(static_cast<int>(moment));
+    FakePlatform platform;
+    FileMadeMeanwhile store(moment, records);
+    LearnedIndex index;
+    CellScores scores;
+    scores.fill(1.0);
+    add_learned_scores({Side::X, index, GameFiles(store, platform)}, kBoard, scores);
+    EXPECT_EQ(scores[cell("G1")], 8.0);
+    EXPECT_TRUE(platform.problems.empty()) << platform.problems.front();
   }
 }
 

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "learning/lane_hash_collision.hpp"
+#include "learning/learned_file_ending.hpp"
 #include "learning/learned_file_names.hpp"
 #include "learning/learned_file_reader.hpp"
 #include "learning/learned_record.hpp"
-#include "learning/learned_torn_line.hpp"
 #include "learning/record_sums.hpp"
 #include "platform/posix_file_store.hpp"
 #include "support/counting_file_store.hpp"
@@ -353,10 +353,8 @@ TEST_F(LearnedIndexOnCoarseStamps, TakesTheGamesOwnAppendWithoutReadingWhenItFol
 // whole reading, which counts the new records.
 TEST_F(LearnedIndexOnCoarseStamps, AgreesWithAWholeReadingAfterTheGamesAppendCutATornLine) {
   const std::string won = line(kBoard, "D1", 5) + line(kBoard, "E1", 6);
-  std::string whole = games(200);
-  whole.resize(whole.rfind('\n', 2 * kCutShortWriteEdge - 1) + 1);
-  const std::string torn = line(kBoard, "F1", 3).substr(0, 2 * kCutShortWriteEdge - whole.size());
-  ASSERT_LT(torn.size(), 52u) << "a record cut short";
+  const std::string whole = games(150);
+  const std::string torn = line(kBoard, "F1", 3).substr(0, 30);
   const struct {
     const char* what;
     bool read_before_the_tear;
@@ -364,13 +362,13 @@ TEST_F(LearnedIndexOnCoarseStamps, AgreesWithAWholeReadingAfterTheGamesAppendCut
       {"the index read the torn line", false},
       {"the line was torn after the index read the file", true},
   };
-  const LearnedTornLineCheck check;
   for (const auto& c : cases) {
     index.clear();
     store.replace(kName, whole + (c.read_before_the_tear ? "" : torn));
     expect_agrees(index, files, c.what);
     if (c.read_before_the_tear) store.files[kName] += torn;
     const std::int64_t before = total_whole(store);
+    const LearnedEndingCheck check(kName, &index);
     const AppendOutcome outcome = store.append_telling_status(kName, won, &check);
     ASSERT_TRUE(outcome.whole && outcome.status) << c.what;
     EXPECT_EQ(outcome.cut, torn.size()) << c.what;
@@ -378,6 +376,40 @@ TEST_F(LearnedIndexOnCoarseStamps, AgreesWithAWholeReadingAfterTheGamesAppendCut
     index.take_own_append(kName, won, *outcome.status);
     expect_agrees(index, files, c.what);
     EXPECT_EQ(index.count_total(), before + 2) << c.what;
+  }
+}
+
+// The append reads the file to mend its end unless the index read it at the status the
+// append finds and took a last record up to its last byte: any other end, or any change
+// since, and the file is read.
+TEST_F(LearnedIndexOnCoarseStamps, SparesTheAppendAReadingOnlyOfAFileItReadToARecordsEnd) {
+  const std::string whole = games(20);
+  const struct {
+    const char* what;
+    std::string file;
+    std::function<void()> after_reading;
+    bool known;
+  } cases[]{
+      {"whole lines, as read", whole, [] {}, true},
+      {"an empty file", "", [] {}, true},
+      {"a last record without its line end", whole + line(kBoard, "F1", 3).substr(0, 53), [] {}, false},
+      {"a last record ending in a lone CR", whole + line(kBoard, "F1", 3).substr(0, 54), [] {}, false},
+      {"a torn line", whole + line(kBoard, "F1", 3).substr(0, 30), [] {}, false},
+      {"a byte 26 at the end", whole + "\x1a", [] {}, false},
+      {"a number out of range", whole + "\"x\",\"A1\",1e999,1\r\n" + whole, [] {}, false},
+      {"a line appended since", whole, [this] { store.files[kName] += line(kBoard, "F1", 3); }, false},
+      // The first board's XO becomes XX.
+      {"edited in place since", whole, [this] { edit([](std::string& bytes) { bytes[2] = 'X'; }); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    index.clear();
+    store.replace(kName, c.file);
+    index.refresh(files, kName);
+    later(2 * kTick);
+    c.after_reading();
+    EXPECT_EQ(index.takes_every_byte_of(kName, *store.status(kName)), c.known);
+    EXPECT_FALSE(index.takes_every_byte_of(kLearnedFileO, *store.status(kName))) << "another file's name";
   }
 }
 

@@ -175,16 +175,36 @@ TEST(LearnWonGame, FewerThanTwoMovesCreateEmptyFiles) {
   }
 }
 
-TEST(LearnWonGame, NewLinesFollowTheLastByteOfAnExistingFile) {
-  FakePlatform platform;
-  platform.file_store.files[kLearnedFileX] = "earlier,line-without-end";
-  const Board game = played("D1 D2 C1 C2 E1 F1 B1");
-  learn_won_game(game_files_of(platform), game, Side::X);
-  learn_won_game(game_files_of(platform), game, Side::X);
-  const std::string once = file_bytes(won_games()[0].lines);
-  EXPECT_EQ(platform.file_store.files.at(kLearnedFileX), "earlier,line-without-end" + once + once);
-  EXPECT_EQ(platform.file_store.files.at(kLearnedFileO),
-            file_bytes(won_games()[0].lines, true) + file_bytes(won_games()[0].lines, true));
+// The new lines follow the last record a reading takes, on a line of their own: the bytes
+// after it, which no reading takes, go, and a last record without its line end gets one.
+// Each mend is told once; the second won game finds nothing to mend.
+TEST(LearnWonGame, NewLinesFollowTheLastRecordOfAnExistingFile) {
+  const struct {
+    const char* what;
+    std::string file;
+    std::string kept;
+    const char* told;
+  } cases[]{
+      {"two fields without a line end", "earlier,line-without-end", "",
+       "Cut the last 24 bytes of ZNTRXB7X6DATA1.TXT (bytes 1 to 24), which no reading takes, so that the won game's "
+       "records are read as written."},
+      {"a record without its line end", "a,b,1,1", "a,b,1,1\r\n",
+       "Ended the last line of ZNTRXB7X6DATA1.TXT (after byte 7) with CR LF, so that the won game's records are read "
+       "as written."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakePlatform platform;
+    platform.file_store.files[kLearnedFileX] = c.file;
+    const Board game = played("D1 D2 C1 C2 E1 F1 B1");
+    learn_won_game(game_files_of(platform), game, Side::X);
+    learn_won_game(game_files_of(platform), game, Side::X);
+    const std::string once = file_bytes(won_games()[0].lines);
+    EXPECT_EQ(platform.file_store.files.at(kLearnedFileX), c.kept + once + once);
+    EXPECT_EQ(platform.file_store.files.at(kLearnedFileO),
+              file_bytes(won_games()[0].lines, true) + file_bytes(won_games()[0].lines, true));
+    EXPECT_EQ(platform.problems, std::vector<std::string>{c.told});
+  }
 }
 
 TEST(LearnWonGame, AFailedFirstFileLeavesTheSecondAloneAndIsReportedOnce) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -90,6 +94,47 @@ TEST(PrefixHash, TellsAnEditFromOneUndoneForAPlainRunningHash) {
         << at << ": the plain running hash is fooled";
     EXPECT_FALSE(hash_of(edited) == original) << at;
   }
+}
+
+constexpr const char* kPrintHashVariable = "ZANTRIX_PRINT_PREFIX_HASH";
+constexpr const char* kHashMark = "prefix hash: ";
+
+// The hash of the same bytes in a run of this test program of its own.
+std::string hash_in_another_run() {
+  char program[4096];
+  const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
+  if (length <= 0) return "<no program>";
+  program[length] = '\0';
+  const std::string command = std::string(kPrintHashVariable) + "=1 '" + program +
+                              "' --gtest_filter=PrefixHash.IsKeyedAnewForEachRun 2>/dev/null";
+  FILE* const run = popen(command.c_str(), "r");
+  if (!run) return "<no run>";
+  std::string output;
+  char buffer[4096];
+  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, run)) output.append(buffer, n);
+  pclose(run);
+  const std::size_t mark = output.find(kHashMark);
+  if (mark == std::string::npos) return "<no hash>";
+  const std::size_t start = mark + std::string(kHashMark).size();
+  return output.substr(start, output.find('\n', start) - start);
+}
+
+// Whoever writes the file sees every run's bytes, so a secret that stays from run to run
+// (a fixed one, or one drawn from a fixed seed) could be learned from a run and used
+// against the next: the same bytes hash to another value in every run.
+TEST(PrefixHash, IsKeyedAnewForEachRun) {
+  const std::string bytes = "\"##################XO######################\",\"C1\",3,1\r\n";
+  if (std::getenv(kPrintHashVariable)) {
+    const XXH128_hash_t value = hash_of(bytes).value();
+    std::printf("%s%016llx%016llx\n", kHashMark, static_cast<unsigned long long>(value.high64),
+                static_cast<unsigned long long>(value.low64));
+    return;
+  }
+  const std::string first = hash_in_another_run();
+  const std::string second = hash_in_another_run();
+  ASSERT_EQ(first.size(), 32u) << first;
+  ASSERT_EQ(second.size(), 32u) << second;
+  EXPECT_NE(first, second);
 }
 
 }  // namespace

@@ -144,20 +144,22 @@ TEST(StampNanoseconds, AreExactWithinTheRangeAndHeldAtItsEdgeBeyond) {
 
 // Files stamped far from today, as `touch -d` makes them, through the store's own status:
 // each time lies in the range, a later stamp is never read as an earlier one, and one within
-// the range keeps its every nanosecond. The latest is what the file system keeps of the
-// latest time there is (it holds stamps at its own edge).
+// the range keeps its every nanosecond. Where the file system keeps the time as set, the
+// status holds the value written here; one that keeps only its own latest time holds that.
 TEST_F(PosixFiles, AStatusHoldsAnyStampTheFileSystemKeeps) {
   constexpr time_t kMost = std::numeric_limits<time_t>::max();
+  constexpr std::int64_t kLatest = 4'611'686'018'427'387'903;  // 2^62 - 1
   const struct {
     const char* what;
     time_t seconds;
     long nanoseconds;
+    std::int64_t held;  // when the file system keeps the time as set
   } cases[]{
-      {"1600", -11'676'096'000, 0},
-      {"1970", 0, 250},
-      {"2026", 1'797'000'000, 999'999'999},
-      {"2300", 10'413'792'000, 1},
-      {"the latest time", kMost, 999'999'999},
+      {"1600", -11'676'096'000, 0, -kLatest},
+      {"1970", 0, 250, 250},
+      {"2026", 1'797'000'000, 999'999'999, 1'797'000'000'999'999'999},
+      {"2300", 10'413'792'000, 1, kLatest},
+      {"the latest time", kMost, 999'999'999, kLatest},
   };
   folder.write("F.TXT", "abc\r\n");
   std::optional<std::int64_t> earlier;
@@ -169,16 +171,15 @@ TEST_F(PosixFiles, AStatusHoldsAnyStampTheFileSystemKeeps) {
     ASSERT_EQ(stat(folder.file("F.TXT").c_str(), &kept), 0);
     const std::optional<FileStatus> status = store.status("F.TXT");
     ASSERT_TRUE(status);
-    EXPECT_LE(status->modified, kLatestStamp);
-    EXPECT_GE(status->modified, -kLatestStamp);
-    EXPECT_EQ(status->modified, stamp_nanoseconds(kept.st_mtim));
+    EXPECT_LE(status->modified, kLatest);
+    EXPECT_GE(status->modified, -kLatest);
+    if (kept.st_mtim.tv_sec == c.seconds && kept.st_mtim.tv_nsec == c.nanoseconds) {
+      EXPECT_EQ(status->modified, c.held);
+    }
     if (earlier) {
       EXPECT_GE(status->modified, *earlier);
     }
     earlier = status->modified;
-    if (kept.st_mtim.tv_sec == 0 || kept.st_mtim.tv_sec == 1'797'000'000) {
-      EXPECT_EQ(status->modified, kept.st_mtim.tv_sec * std::int64_t{1'000'000'000} + kept.st_mtim.tv_nsec);
-    }
     // The change time is now, whatever the modification time says.
     EXPECT_LE(status->changed, status->taken);
     EXPECT_GT(status->changed, status->taken - std::int64_t{60'000'000'000});
@@ -205,73 +206,82 @@ TEST_F(PosixFiles, AnAppendTellsTheStatusesAroundItsWrite) {
   EXPECT_FALSE(store.append_telling_status("NO/SUCH", "x", nullptr).whole);
 }
 
-// Whole lines, `size` bytes in all.
-std::string whole_lines(std::size_t size) {
-  std::string bytes;
-  while (bytes.size() + 32 < size) bytes += "0123456789abcd\r\n";
-  return bytes + std::string(size - bytes.size() - 2, 'a') + "\r\n";
-}
-
-// A check that lets an unfinished line go when it begins with "x", and keeps what it read.
-class CutWhenItBeginsWithX : public UnfinishedLineCheck {
+// A check that tells a fixed mend, and keeps what it was asked and what it read.
+class FixedMend : public EndingCheck {
  public:
-  std::size_t longest_line() const override { return 8; }
-  bool may_cut(ByteReader& file, std::uint64_t line_start) const override {
-    read.clear();
-    char buffer[1000];
-    while (const std::size_t n = file.read(buffer, sizeof buffer)) read.append(buffer, n);
-    asked_at = line_start;
-    return line_start < read.size() && read[line_start] == 'x';
+  FixedMend(EndingMend mend, bool known) : mend_(mend), known_(known) {}
+  bool needs_no_mend(const FileStatus& locked) const override {
+    locked_size = locked.identity.size;
+    return known_;
   }
-  mutable std::string read;
-  mutable std::optional<std::uint64_t> asked_at;
+  EndingMend mend(ByteReader& file, std::uint64_t size) const override {
+    read.emplace();
+    char buffer[1000];
+    while (const std::size_t n = file.read(buffer, sizeof buffer)) read->append(buffer, n);
+    told_size = size;
+    return mend_;
+  }
+  mutable std::optional<std::uint64_t> locked_size;
+  mutable std::optional<std::string> read;
+  mutable std::optional<std::uint64_t> told_size;
+
+ private:
+  EndingMend mend_;
+  bool known_;
 };
 
-// Before its write, under its lock, an append cuts an unfinished last line that ends at the
-// edge of a write the system cut short, when the check lets it go; otherwise the new bytes
-// follow the last byte, on the same line. The check reads the file from its first byte.
-TEST_F(PosixFiles, AnAppendCutsATornLastLineThatItsCheckLetsGo) {
-  constexpr std::size_t kEdge = kCutShortWriteEdge;
+// Before its write, under its lock, an append mends the file's end as its check tells:
+// it cuts the bytes from `keep` on, and writes CR LF before its own bytes. The check reads
+// the file from its first byte, unless it knows the file as the lock found it; an empty
+// file is not read.
+TEST_F(PosixFiles, AnAppendMendsTheFilesEndAsItsCheckTells) {
+  const std::string file = "one\r\ntwo\r\nthr";
   const struct {
     const char* what;
     std::string file;
-    std::optional<std::uint64_t> asked_at;
+    EndingMend mend;
+    bool known;
+    bool read;
+    std::string kept;  // before the new bytes
     std::uint64_t cut;
+    bool line_end;
   } cases[]{
-      {"a torn line the check lets go", whole_lines(kEdge - 3) + "xyz", kEdge - 3, 3},
-      {"a torn line of the longest length", whole_lines(kEdge - 8) + "xxxxxxxx", kEdge - 8, 8},
-      {"a line the check keeps", whole_lines(kEdge - 3) + "yyz", kEdge - 3, 0},
-      {"a line longer than the check's longest", whole_lines(kEdge - 9) + "xxxxxxxxx", std::nullopt, 0},
-      {"a line off the edge", whole_lines(kEdge - 3) + "xyzw", std::nullopt, 0},
-      {"whole lines up to the edge", whole_lines(kEdge), std::nullopt, 0},
-      {"whole lines, then one torn at the second edge", whole_lines(2 * kEdge - 5) + "x2345", 2 * kEdge - 5, 5},
+      {"a cut", file, {10, false}, false, true, "one\r\ntwo\r\n", 3, false},
+      {"a cut of every byte", file, {0, false}, false, true, "", 13, false},
+      {"a line end", file, {13, true}, false, true, file + "\r\n", 0, true},
+      {"a cut and a line end", file, {8, true}, false, true, "one\r\ntwo\r\n", 5, true},
+      {"nothing to mend", file, {13, false}, false, true, file, 0, false},
+      {"a file the check knows", file, {0, true}, true, false, file, 0, false},
+      {"an empty file", "", {0, true}, false, false, "", 0, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     folder.write("F.TXT", c.file);
-    CutWhenItBeginsWithX check;
+    const FixedMend check(c.mend, c.known);
     const AppendOutcome outcome = store.append_telling_status("F.TXT", "new\r\n", &check);
     ASSERT_TRUE(outcome.whole);
     ASSERT_TRUE(outcome.status);
-    EXPECT_EQ(check.asked_at, c.asked_at);
-    if (c.asked_at) {
+    EXPECT_EQ(check.read.has_value(), c.read);
+    if (c.read) {
+      EXPECT_EQ(check.locked_size, c.file.size());
       EXPECT_EQ(check.read, c.file);
+      EXPECT_EQ(check.told_size, c.file.size());
     }
     EXPECT_EQ(outcome.cut, c.cut);
-    const std::string kept = c.file.substr(0, c.file.size() - c.cut);
-    EXPECT_EQ(folder.read("F.TXT"), kept + "new\r\n");
-    // The statuses tell the file as the write found it: a reader that knew it before the
-    // cut knows another size.
-    EXPECT_EQ(outcome.status->before.identity.size, kept.size());
-    EXPECT_EQ(outcome.status->after.identity.size, kept.size() + 5);
+    EXPECT_EQ(outcome.line_end_added, c.line_end);
+    EXPECT_EQ(folder.read("F.TXT"), c.kept + "new\r\n");
+    // The statuses tell the file as the write found it, after the cut: a reader that knew
+    // it before the cut knows another size.
+    EXPECT_EQ(outcome.status->before.identity.size, c.file.size() - c.cut);
+    EXPECT_EQ(outcome.status->after.identity.size, c.kept.size() + 5);
   }
   EXPECT_TRUE(store.take_failed_writes().empty());
 }
 
-// Only the append that is given a check cuts: a log's append, and one without a check, add
-// their bytes after a torn line.
+// Only the append that is given a check mends: a log's append, and one without a check,
+// add their bytes after whatever the file ends with.
 TEST_F(PosixFiles, AnAppendWithoutACheckCutsNothing) {
-  const std::string torn = whole_lines(kCutShortWriteEdge - 3) + "xyz";
+  const std::string torn = "one\r\nxyz";
   folder.write("F.TXT", torn);
   EXPECT_TRUE(store.append("F.TXT", "new\r\n"));
   EXPECT_EQ(folder.read("F.TXT"), torn + "new\r\n");

@@ -18,8 +18,8 @@ class CountingFileStore : public FileStore {
   bool create_empty(const std::string& name) override { return inner_.create_empty(name); }
   bool append(const std::string& name, std::string_view bytes) override { return inner_.append(name, bytes); }
   AppendOutcome append_telling_status(const std::string& name, std::string_view bytes,
-                                      const UnfinishedLineCheck* unfinished_line) override {
-    return inner_.append_telling_status(name, bytes, unfinished_line);
+                                      const EndingCheck* ending) override {
+    return inner_.append_telling_status(name, bytes, ending);
   }
   std::unique_ptr<ByteReader> open_read(const std::string& name) override {
     ++opens;

@@ -31,28 +31,34 @@ bool MemoryFileStore::append(const std::string& name, std::string_view bytes) {
 }
 
 AppendOutcome MemoryFileStore::append_telling_status(const std::string& name, std::string_view bytes,
-                                                     const UnfinishedLineCheck* unfinished_line) {
+                                                     const EndingCheck* ending) {
   if (failing.count(name) || links.count(name) || folders.count(name)) return {};
-  std::uint64_t cut = 0;
+  AppendOutcome outcome;
+  std::string with_line_end;
   const auto file = files.find(name);
   // The check reads the file as the disk's store lets it: not when it refuses reading.
-  if (unfinished_line && file != files.end() && !unreadable.count(name)) {
+  if (ending && file != files.end() && !file->second.empty() && !unreadable.count(name) &&
+      !ending->needs_no_mend(*status(name))) {
     std::string& data = file->second;
-    const std::size_t longest = unfinished_line->longest_line();
-    const std::size_t window = std::min(data.size(), longest + 1);
-    const std::optional<std::uint64_t> start =
-        unfinished_line_start(std::string_view(data).substr(data.size() - window), data.size(), longest);
+    ++ending_readings[name];
     StringReader whole(data);
-    if (start && unfinished_line->may_cut(whole, *start)) {
-      cut = data.size() - *start;
-      data.resize(static_cast<std::size_t>(*start));
+    const EndingMend mend = ending->mend(whole, data.size());
+    if (mend.keep < data.size()) {
+      outcome.cut = data.size() - mend.keep;
+      data.resize(static_cast<std::size_t>(mend.keep));
+    }
+    if (mend.line_end && data.size() == mend.keep) {
+      with_line_end = "\r\n" + std::string(bytes);
+      bytes = with_line_end;
+      outcome.line_end_added = true;
     }
   }
   const std::optional<FileStatus> before = status(name);
-  if (!append(name, bytes)) return {false, std::nullopt, cut};
+  if (!append(name, bytes)) return {false, std::nullopt, outcome.cut};
+  outcome.whole = true;
   const std::optional<FileStatus> after = status(name);
-  if (!before || !after) return {true, std::nullopt, cut};
-  return {true, AppendedStatus{*before, *after}, cut};
+  if (before && after) outcome.status = AppendedStatus{*before, *after};
+  return outcome;
 }
 
 std::unique_ptr<ByteReader> MemoryFileStore::open_read(const std::string& name) {

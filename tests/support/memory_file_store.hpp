@@ -41,9 +41,9 @@ class MemoryFileStore : public FileStore {
   FileKind kind_of(const std::string& name) override;
   bool create_empty(const std::string& name) override;
   bool append(const std::string& name, std::string_view bytes) override;
-  // Cuts an unfinished last line as the disk's store does (see UnfinishedLineCheck).
+  // Mends the file's end as the disk's store does (see EndingCheck).
   AppendOutcome append_telling_status(const std::string& name, std::string_view bytes,
-                                      const UnfinishedLineCheck* unfinished_line) override;
+                                      const EndingCheck* ending) override;
   std::unique_ptr<ByteReader> open_read(const std::string& name) override;
   OpenedFile open_read_from(const std::string& name, std::uint64_t offset) override;
   std::optional<FileStatus> status(const std::string& name) override;
@@ -54,6 +54,8 @@ class MemoryFileStore : public FileStore {
   void set_stamps(const std::string& name, std::int64_t modified, std::int64_t changed);
 
   std::optional<StampClock> stamp_clock;
+  // How often an append read each file to mend its end.
+  std::map<std::string, int> ending_readings;
 
   std::map<std::string, std::string> files;
   std::set<std::string> failing;
