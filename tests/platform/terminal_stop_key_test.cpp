@@ -149,11 +149,17 @@ TEST(StopKey, AGameContinuedInTheBackgroundWaitsForTheTerminal) {
 
 // What a shell's `kill %1` sends a suspended job, the signal and then a continue, ends
 // the game with that signal's status, without touching the terminal: the game gave its
-// modes back at the stop, and the terminal is the shell's.
+// modes back at the stop, and the terminal is the shell's. So does the plain form, which a
+// terminal without cursor moves gets.
 TEST(SuspendedGame, AKillOfTheJobEndsItAwayFromTheTerminal) {
-  for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
-    SCOPED_TRACE(number);
-    TerminalSession session(kAsAJob);
+  struct Case {
+    const char* terminal_type;
+    int signal_number;
+  };
+  for (const Case& c : {Case{"vt100", SIGTERM}, Case{"vt100", SIGHUP}, Case{"vt100", SIGINT}, Case{"dumb", SIGTERM}}) {
+    const int number = c.signal_number;
+    SCOPED_TRACE(std::string(c.terminal_type) + " " + std::to_string(number));
+    TerminalSession session({.terminal_type = c.terminal_type, .start = Start::as_a_job});
     ASSERT_TRUE(session.started());
     suspend_a_series(session, "1");
     const int stops = session.stops_seen();
