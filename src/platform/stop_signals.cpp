@@ -49,6 +49,10 @@ void stop_key_placeholder(int) {}
 // kick may find no room yet and wait again.
 constexpr std::chrono::milliseconds kKickAgainAfter{75};
 
+// How long the game thread waits at most for the watcher to take the signals pending at a
+// look, which it does within microseconds when it can.
+constexpr std::chrono::milliseconds kSettleBound{1000};
+
 // A poll of the watcher's own two descriptors fails only for want of kernel memory (EINTR
 // cannot come: every signal is blocked here). Meanwhile the signals stay pending on the
 // signal descriptor, so a pause and a new look lose none.
@@ -171,13 +175,16 @@ bool StopSignals::stop_program(int signal_number) {
 
 void StopSignals::settle() {
   if (!watcher_.joinable()) return;
+  // One sent to this thread alone, not to the program, never reaches the watcher: the look
+  // ends at the bound all the same.
+  const auto bound = std::chrono::steady_clock::now() + kSettleBound;
   std::unique_lock<std::mutex> lock(taking_);
   for (;;) {
     sigset_t pending{};
     sigpending(&pending);
     sigset_t waiting{};
     sigandset(&waiting, &pending, &watched_);
-    if (sigisemptyset(&waiting)) return;
+    if (sigisemptyset(&waiting) || std::chrono::steady_clock::now() >= bound) return;
     // Looked at again now and then, should a notice come before this waits.
     taken_.wait_for(lock, kKickAgainAfter);
   }

@@ -77,7 +77,8 @@ class StopSignals {
   // Takes the next signal from the descriptor and counts it, on the watcher thread; gives
   // its number, 0 when none could be read.
   int take_signal();
-  // Returns once the watcher has taken every watched signal that is pending now.
+  // Returns once the watcher has taken every watched signal that is pending now, or after
+  // a bound, should one be pending for the calling thread alone.
   void settle();
 
   sigset_t watched_{};

@@ -38,10 +38,7 @@ bool SystemPlatform::stop_requested() {
   return session_end_status_ != 0 || (signals_ && signals_->requests() > 0);
 }
 
-bool SystemPlatform::halt_requested() {
-  look_for_close_requests();
-  return end_insisted() || (signals_ && signals_->requests() > 0);
-}
+bool SystemPlatform::halt_requested() { return end_insisted() || (signals_ && signals_->requests() > 0); }
 
 bool SystemPlatform::end_insisted() {
   look_for_close_requests();
