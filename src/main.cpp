@@ -17,9 +17,10 @@ int main() {
   const std::string folder_problem = enter_program_folder();
   // Before any other thread exists, so every thread leaves the close signals to it.
   StopSignals signals;
-  // An insisting request ends the game between two moves, which takes far less than this;
-  // only a program held in a wait it cannot leave (an error output that nobody reads, a
-  // paused terminal, a long first reading of a learned-data file) is ended from outside.
+  // A close request ends the game between two moves, which takes far less than this; only
+  // a program held in a wait it cannot leave (an error output that nobody reads, a paused
+  // terminal, a long first reading of a learned-data file) is ended from outside, once the
+  // request insists (a second one, or a hang-up).
   signals.exit_when_stuck(std::chrono::milliseconds(500));
   int exit_code = 0;
   std::string failure;

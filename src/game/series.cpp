@@ -73,8 +73,8 @@ void main_program(Game& game, Platform& platform) {
     series_start(game, platform);
     Step step = Step::game_start;
     while (step != Step::series_end) {
-      // Between two steps, never inside one: a second close request ends the program here,
-      // and a stop key or a new terminal size is acted on.
+      // Between two steps, never inside one: a close request ends the program here, and a
+      // stop key or a new terminal size is acted on.
       platform.poll();
       step = run_step(step, game, platform);
     }

@@ -26,9 +26,9 @@ void play_move(Game& game, Platform& platform, Cell cell, Side side);
 
 // The busy wait that paces the players: play_speed counting steps, really made one by one.
 // Returns where the count stopped: play_speed + 1, at least 1 and at most the largest
-// 64-bit value. It is a poll point about every millisecond of counting: a halt request (an
-// insisting close request, a lost display) ends the program during it, and a suspension or
-// a wait for a larger terminal only holds the count where it is.
+// 64-bit value. It is a poll point about every millisecond of counting: a halt request (a
+// close request, a lost display) ends the program during it, and a suspension or a wait
+// for a larger terminal only holds the count where it is.
 std::int64_t play_speed_delay(std::int64_t play_speed, Platform& platform);
 
 }  // namespace zantrix

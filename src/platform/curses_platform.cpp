@@ -97,7 +97,8 @@ CursesPlatform::CursesPlatform(StopSignals* signals, ::screen* terminal, ::_win_
 
 CursesPlatform::~CursesPlatform() {
   delwin(grid_);
-  endwin();
+  // Left at a stop and never taken again: the modes are the shell's now.
+  if (!terminal_given_up()) endwin();
   delscreen(terminal_);
   forget_terminal_restore();
   close_problem_account();
@@ -200,6 +201,10 @@ void CursesPlatform::return_to_screen() {
   // the shell's group instead, or been used by others.
   size_unknown_ = true;
   draw();
+}
+
+bool CursesPlatform::terminal_elsewhere() const {
+  return foreground_elsewhere(STDIN_FILENO) || foreground_elsewhere(STDOUT_FILENO);
 }
 
 void CursesPlatform::terminal_gone() { display_lost(exit_status_for_signal(SIGHUP)); }

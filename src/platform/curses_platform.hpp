@@ -50,6 +50,7 @@ class CursesPlatform : public SystemPlatform {
   void leave_screen() override;
   void return_to_screen() override;
   void follow_terminal() override;
+  bool terminal_elsewhere() const override;
 
  private:
   CursesPlatform(StopSignals* signals, ::screen* terminal, ::_win_st* grid);

@@ -56,6 +56,12 @@ bool hung_up(int fd) {
   return (check.revents & (POLLHUP | POLLERR)) != 0;
 }
 
+bool foreground_elsewhere(int fd) {
+  // Anything but a terminal, or a terminal of another session, answers -1.
+  const pid_t foreground = tcgetpgrp(fd);
+  return foreground > 0 && foreground != getpgrp();
+}
+
 InputWait wait_for_input(int fd, int wake_fd) {
   for (;;) {
     const Polled polled = poll_with_wake(fd, POLLIN, wake_fd);

@@ -15,6 +15,11 @@ int write_all(int fd, std::string_view bytes);
 // pipe whose reader went away.
 bool hung_up(int fd);
 
+// True when `fd` is a terminal in the hands of another process group than the program's
+// (a job-control shell's, while the program is a job in the background): the system stops
+// the program when it changes the terminal's modes there.
+bool foreground_elsewhere(int fd);
+
 // The most a write may hand over after wait_for_room without having to wait itself: what
 // a pipe takes in one piece.
 inline constexpr std::size_t kRoomAfterWait = 4096;

@@ -1,6 +1,7 @@
 #include "platform/forced_exit.hpp"
 
-#include <poll.h>
+#include <fcntl.h>
+#include <limits.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/fd_io.hpp"
 #include "platform/game_thread_kick.hpp"
 
 namespace zantrix {
@@ -28,6 +30,10 @@ constexpr std::chrono::milliseconds kGameThreadHoldBound{150};
 struct TerminalRestore {
   std::mutex lock;
   int fd = -1;
+  // The same terminal opened anew, without waiting: a write there never blocks, whether
+  // the terminal is paused, full, or in the game thread's write (-1 when it cannot be
+  // opened; then the closing bytes are left out).
+  int closing_fd = -1;
   termios modes{};
   char bytes[64] = {};
   std::size_t size = 0;
@@ -39,6 +45,19 @@ TerminalRestore& terminal_restore() {
   return restore;
 }
 
+// `fd`'s terminal opened for writing on a file description of its own, which can be set
+// not to wait without changing `fd`'s, shared with the shell.
+int own_nonblocking_descriptor(int fd) {
+  char name[PATH_MAX];
+  if (ttyname_r(fd, name, sizeof name) != 0) return -1;
+  return ::open(name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+void close_closing_fd(TerminalRestore& restore) {
+  if (restore.closing_fd >= 0) ::close(restore.closing_fd);
+  restore.closing_fd = -1;
+}
+
 }  // namespace
 
 AppendInProgress::AppendInProgress() { append_lock().lock(); }
@@ -48,6 +67,10 @@ AppendInProgress::~AppendInProgress() { append_lock().unlock(); }
 void keep_terminal_restore(int fd, const termios& modes, std::string_view bytes) {
   TerminalRestore& restore = terminal_restore();
   const std::lock_guard<std::mutex> held(restore.lock);
+  if (restore.fd != fd || restore.closing_fd < 0) {
+    close_closing_fd(restore);
+    restore.closing_fd = own_nonblocking_descriptor(fd);
+  }
   restore.fd = fd;
   restore.modes = modes;
   restore.size = std::min(bytes.size(), sizeof restore.bytes - 1);
@@ -58,6 +81,7 @@ void keep_terminal_restore(int fd, const termios& modes, std::string_view bytes)
 void forget_terminal_restore() {
   TerminalRestore& restore = terminal_restore();
   const std::lock_guard<std::mutex> held(restore.lock);
+  close_closing_fd(restore);
   restore.kept = false;
 }
 
@@ -70,17 +94,16 @@ void forced_exit(int status) {
   // A game thread waiting in a write to the terminal holds the terminal's write lock, so
   // the closing bytes could never go through beside it.
   hold_game_thread(kGameThreadHoldBound);
-  if (restore.kept) {
+  // In the background the terminal is the shell's: its modes are the shell's own, and a
+  // change would stop the program there.
+  if (restore.kept && !foreground_elsewhere(restore.fd)) {
     // Modes are set without waiting for the output to drain.
     tcsetattr(restore.fd, TCSANOW, &restore.modes);
     // What the game wrote and the terminal did not take yet is of no use once the game
     // ends, and leaves room for the closing bytes.
     tcflush(restore.fd, TCOFLUSH);
-    // A terminal reports room only while it is neither paused nor in another write; a
-    // few bytes then go through at once.
-    pollfd room{restore.fd, POLLOUT, 0};
-    if (restore.size > 0 && ::poll(&room, 1, 0) == 1 && (room.revents & POLLOUT) != 0) {
-      const ssize_t written = ::write(restore.fd, restore.bytes, restore.size);
+    if (restore.size > 0 && restore.closing_fd >= 0) {
+      const ssize_t written = ::write(restore.closing_fd, restore.bytes, restore.size);
       static_cast<void>(written);
     }
   }

@@ -28,9 +28,12 @@ void forget_terminal_restore();
 // Ends the program with `status` at once, from any thread but the game thread: after the
 // append in progress, if any, with no later one begun. The game thread is held first, out
 // of any write it waits in (hold_game_thread). The terminal gets its modes back, the
-// output it has not taken yet is thrown away, and it gets its closing bytes only when it
-// takes them without waiting (not while paused); nothing else is written, so neither a
-// terminal that takes no output nor an error output that nobody reads can hold the exit up.
+// output it has not taken yet is thrown away, and it gets its closing bytes only as far as
+// it takes them without waiting (not while paused), through a descriptor of their own that
+// never waits; nothing else is written, so neither a terminal that takes no output nor an
+// error output that nobody reads can hold the exit up. A terminal in another process
+// group's hands (the program a job in the background) is left alone: its modes are the
+// shell's.
 [[noreturn]] void forced_exit(int status);
 
 }  // namespace zantrix

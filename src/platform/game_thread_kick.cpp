@@ -24,8 +24,11 @@ static_assert(std::atomic<bool>::is_always_lock_free, "the kick's handler reads 
 void kicked(int) {
   if (!exit_under_way.load()) return;
   held.store(true);
-  // Every other signal is blocked on this thread or taken by the watcher: nothing ends
-  // this but the exit.
+  // The signals the watcher takes are blocked on this thread, and further kicks while
+  // this handler runs. Another that reaches it (SIGALRM, SIGUSR1, SIGCHLD, ...) takes its
+  // own course: a default action that ends the program ends it sooner, an ignored one
+  // never wakes the pause, and a handler's return only begins the next pause. Nothing
+  // lets the thread go but the exit.
   for (;;) pause();
 }
 

@@ -60,10 +60,9 @@ class Platform : public RandomSource, public ProblemReporter, public PollPoint {
   // True once the session is over (end of input, hang-up, interrupt, terminate, or the
   // output gone). The game tests it after every entry and then calls program_halt.
   virtual bool stop_requested() = 0;
-  // True once a second interrupt or terminate request came (the operator insists) or the
-  // display was lost (a hang-up, a screen that nobody reads any more): the program halts at
-  // the game's next poll point (never inside a file write), even when no keyboard input is
-  // near.
+  // True once an interrupt, quit, terminate or hang-up request came, or the display was
+  // lost (a screen that nobody reads any more): the program halts at the game's next poll
+  // point (never inside a file write), even when no keyboard input is near.
   virtual bool halt_requested() { return false; }
 
   virtual FileStore& files() = 0;

@@ -49,6 +49,10 @@ void stop_key_placeholder(int) {}
 // kick may find no room yet and wait again.
 constexpr std::chrono::milliseconds kKickAgainAfter{75};
 
+// How long the game thread waits at most for the watcher to take the signals pending at a
+// look, which it does within microseconds when it can.
+constexpr std::chrono::milliseconds kSettleBound{1000};
+
 // A poll of the watcher's own two descriptors fails only for want of kernel memory (EINTR
 // cannot come: every signal is blocked here). Meanwhile the signals stay pending on the
 // signal descriptor, so a pause and a new look lose none.
@@ -68,6 +72,8 @@ StopSignals::StopSignals() {
   for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
     if (!ignored_at_start(number)) sigaddset(&watched_, number);
   sigaddset(&watched_, SIGWINCH);
+  // Its continuing action comes all the same when it is blocked.
+  sigaddset(&watched_, SIGCONT);
   stop_key_watched_ = !ignored_at_start(SIGTSTP);
   if (stop_key_watched_) sigaddset(&watched_, SIGTSTP);
   // Blocked first, so none of them can take its default action while the watching starts.
@@ -140,25 +146,48 @@ void StopSignals::drain_wake() {
   }
 }
 
-void StopSignals::stop_program() {
-  // The stop key's signal with its default action, taken on this thread alone: it is
-  // raised while blocked and taken when unblocked, so the stop comes before the unblock
-  // returns, and the watcher, which keeps it blocked, never sees it. In an orphaned group
-  // the system discards it there, by the same rule it applies to the key itself.
-  sigset_t stop_key{};
-  sigemptyset(&stop_key);
-  sigaddset(&stop_key, SIGTSTP);
-  struct sigaction stop {};
-  stop.sa_handler = SIG_DFL;
-  sigemptyset(&stop.sa_mask);
+bool StopSignals::stop_program(int signal_number) {
+  const int continues_before = continues_.load();
+  // The signal with its default action, taken on this thread alone: it is raised while
+  // blocked and taken when unblocked, so the stop comes before the unblock returns, and the
+  // watcher, which keeps it blocked, never sees it. In an orphaned group the system
+  // discards it there, by the same rule it applies to the stop key itself.
+  sigset_t stop{};
+  sigemptyset(&stop);
+  sigaddset(&stop, signal_number);
+  sigset_t mask_before{};
+  pthread_sigmask(SIG_BLOCK, &stop, &mask_before);
+  struct sigaction default_action {};
+  default_action.sa_handler = SIG_DFL;
+  sigemptyset(&default_action.sa_mask);
   struct sigaction own {};
-  sigaction(SIGTSTP, &stop, &own);
-  raise(SIGTSTP);
-  pthread_sigmask(SIG_UNBLOCK, &stop_key, nullptr);
-  // Blocked again before the handler is back: the next press must go to the watcher, not
-  // to a handler that does nothing.
-  pthread_sigmask(SIG_BLOCK, &stop_key, nullptr);
-  sigaction(SIGTSTP, &own, nullptr);
+  sigaction(signal_number, &default_action, &own);
+  raise(signal_number);
+  pthread_sigmask(SIG_UNBLOCK, &stop, nullptr);
+  // Blocked again before the handler is back, when it was: the next press must go to the
+  // watcher, not to a handler that does nothing.
+  pthread_sigmask(SIG_SETMASK, &mask_before, nullptr);
+  sigaction(signal_number, &own, nullptr);
+  // The continue that ended the stop is pending by now, and every request sent before it.
+  settle();
+  return continues_.load() != continues_before;
+}
+
+void StopSignals::settle() {
+  if (!watcher_.joinable()) return;
+  // One sent to this thread alone, not to the program, never reaches the watcher: the look
+  // ends at the bound all the same.
+  const auto bound = std::chrono::steady_clock::now() + kSettleBound;
+  std::unique_lock<std::mutex> lock(taking_);
+  for (;;) {
+    sigset_t pending{};
+    sigpending(&pending);
+    sigset_t waiting{};
+    sigandset(&waiting, &pending, &watched_);
+    if (sigisemptyset(&waiting) || std::chrono::steady_clock::now() >= bound) return;
+    // Looked at again now and then, should a notice come before this waits.
+    taken_.wait_for(lock, kKickAgainAfter);
+  }
 }
 
 void StopSignals::exit_when_stuck(std::chrono::milliseconds grace) {
@@ -168,15 +197,13 @@ void StopSignals::exit_when_stuck(std::chrono::milliseconds grace) {
 void StopSignals::watch() {
   using Clock = std::chrono::steady_clock;
   pollfd fds[2] = {{signal_fd_, POLLIN, 0}, {quit_fd_, POLLIN, 0}};
-  // Set once a request came that must end the program: by then it must have ended itself.
-  std::optional<Clock::time_point> deadline;
   for (;;) {
     // How long the poll may wait; without one it waits for a signal or the end.
     std::optional<std::chrono::milliseconds> wait;
-    if (deadline) {
+    if (deadline_) {
       const Clock::time_point now = Clock::now();
-      if (now >= *deadline) forced_exit(exit_status_for_signal(first_request_signal_.load()));
-      wait = std::min(std::chrono::ceil<std::chrono::milliseconds>(*deadline - now), kLongestPoll);
+      if (now >= *deadline_) forced_exit(exit_status_for_signal(first_request_signal_.load()));
+      wait = std::min(std::chrono::ceil<std::chrono::milliseconds>(*deadline_ - now), kLongestPoll);
     }
     // A press not taken yet, or a request not seen: the game thread may be held in a write
     // to a terminal that reads slowly, which the terminal does not wake when it throws its
@@ -192,25 +219,38 @@ void StopSignals::watch() {
     }
     if (fds[1].revents) return;
     if (ready == 0) continue;  // the deadline passed, or a kick is due
-    signalfd_siginfo info{};
-    if (::read(signal_fd_, &info, sizeof info) != static_cast<ssize_t>(sizeof info)) continue;
-    const int number = static_cast<int>(info.ssi_signo);
-    if (number == SIGWINCH) {
-      resized_.store(true);
-    } else if (number == SIGTSTP) {
-      stop_key_.store(true);
-    } else {
-      // Before the count, so whoever sees a request also sees which signal made it.
-      int none = 0;
-      first_request_signal_.compare_exchange_strong(none, number);
-      if (number == SIGHUP) hung_up_.store(true);
-      requests_.fetch_add(1);
-      const std::chrono::milliseconds grace = grace_.load();
-      if (!deadline && grace >= std::chrono::milliseconds{0} && (hung_up_.load() || requests_.load() > 1))
-        deadline = Clock::now() + grace;
+    int number = 0;
+    {
+      const std::lock_guard<std::mutex> taking(taking_);
+      number = take_signal();
     }
-    signal_wake(wake_fd_);
+    taken_.notify_all();
+    // A continue is for the game thread that stopped the program, which looks for it there.
+    if (number != 0 && number != SIGCONT) signal_wake(wake_fd_);
   }
+}
+
+int StopSignals::take_signal() {
+  signalfd_siginfo info{};
+  if (::read(signal_fd_, &info, sizeof info) != static_cast<ssize_t>(sizeof info)) return 0;
+  const int number = static_cast<int>(info.ssi_signo);
+  if (number == SIGCONT) {
+    continues_.fetch_add(1);
+  } else if (number == SIGWINCH) {
+    resized_.store(true);
+  } else if (number == SIGTSTP) {
+    stop_key_.store(true);
+  } else {
+    // Before the count, so whoever sees a request also sees which signal made it.
+    int none = 0;
+    first_request_signal_.compare_exchange_strong(none, number);
+    if (number == SIGHUP) hung_up_.store(true);
+    requests_.fetch_add(1);
+    const std::chrono::milliseconds grace = grace_.load();
+    if (!deadline_ && grace >= std::chrono::milliseconds{0} && (hung_up_.load() || requests_.load() > 1))
+      deadline_ = std::chrono::steady_clock::now() + grace;
+  }
+  return number;
 }
 
 }  // namespace zantrix

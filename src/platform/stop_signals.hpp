@@ -4,6 +4,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace zantrix {
@@ -18,6 +21,8 @@ namespace zantrix {
 // blocked: a screen library started later then leaves the signal alone, where its own
 // handling would set it to ignored while it draws and so drop every press meanwhile.
 // A close signal or stop key that was ignored when the program started is left ignored.
+// Continues (SIGCONT) are counted too, so that the game can tell a stop that a shell ended
+// from one the system discarded, and which requests came before the continue.
 // A press of the stop key or a close request also kicks the game thread
 // (game_thread_kick.hpp), again and again until it takes the press or has seen the request,
 // so that a write to a terminal that reads slowly cannot keep it from its next poll point.
@@ -31,7 +36,8 @@ class StopSignals {
   StopSignals(const StopSignals&) = delete;
   StopSignals& operator=(const StopSignals&) = delete;
 
-  // How many close requests came so far: the first ends the session, a second one insists.
+  // How many close requests came so far: the first ends the session at the game's next
+  // poll point, a second one insists, for a game that cannot reach it.
   int requests() const { return requests_.load(); }
   // requests(), for the game thread's own look: the watcher kicks it until it has looked
   // once after the latest request.
@@ -46,13 +52,15 @@ class StopSignals {
   bool resize_waiting() const { return resized_.load(); }
   // True once after each press of the stop key (presses before a look count as one).
   bool take_stop_key() { return stop_key_.exchange(false); }
-  // Stops the whole program as the stop key asks, from the game thread, and returns once it
-  // is continued (SIGCONT): a job-control shell watching the program's process group sees
-  // it stop and continues it. In a group that no such shell watches (an orphaned group) the
-  // system discards the stop, as it does for the key itself, and this returns at once:
-  // nobody could continue the program there.
-  static void stop_program();
-  // Readable after every signal that arrived, until drain_wake; -1 when signals could not
+  // Stops the whole program with `signal_number` (the stop key's SIGTSTP, or SIGTTOU for a
+  // program whose terminal is in the shell's hands), from the game thread, and returns once
+  // it is continued (SIGCONT): a job-control shell watching the program's process group
+  // sees it stop and continues it. In a group that no such shell watches (an orphaned
+  // group) the system discards the stop, as it does for the key itself, and this returns at
+  // once: nobody could continue the program there. True when a continue came; every close
+  // request sent before it (a shell's `kill` sends its signal first) counts by then.
+  bool stop_program(int signal_number = SIGTSTP);
+  // Readable after every signal that arrived but a continue, until drain_wake; -1 when signals could not
   // be watched (then requests() stays 0 and the default actions apply).
   int wake_fd() const { return wake_fd_; }
   void drain_wake();
@@ -66,6 +74,12 @@ class StopSignals {
 
  private:
   void watch();
+  // Takes the next signal from the descriptor and counts it, on the watcher thread; gives
+  // its number, 0 when none could be read.
+  int take_signal();
+  // Returns once the watcher has taken every watched signal that is pending now, or after
+  // a bound, should one be pending for the calling thread alone.
+  void settle();
 
   sigset_t watched_{};
   sigset_t old_mask_{};
@@ -83,9 +97,17 @@ class StopSignals {
   std::atomic<bool> hung_up_{false};
   std::atomic<bool> resized_{false};
   std::atomic<bool> stop_key_{false};
+  std::atomic<int> continues_{0};
+  // Held by the watcher from taking a signal until it counted it, so that a look under it
+  // finds each signal either pending or counted; `taken_` tells that the watcher took one.
+  std::mutex taking_;
+  std::condition_variable taken_;
   // The grace of exit_when_stuck, negative while the watcher never ends the program
   // itself.
   std::atomic<std::chrono::milliseconds> grace_{std::chrono::milliseconds{-1}};
+  // The watcher's own: set once a request came that must end the program, by when it must
+  // have ended itself.
+  std::optional<std::chrono::steady_clock::time_point> deadline_;
   std::thread watcher_;
 };
 

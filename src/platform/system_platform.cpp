@@ -1,5 +1,7 @@
 #include "platform/system_platform.hpp"
 
+#include <signal.h>
+
 #include <cerrno>
 #include <cmath>
 #include <csignal>
@@ -36,7 +38,9 @@ bool SystemPlatform::stop_requested() {
   return session_end_status_ != 0 || (signals_ && signals_->requests() > 0);
 }
 
-bool SystemPlatform::halt_requested() {
+bool SystemPlatform::halt_requested() { return end_insisted() || (signals_ && signals_->requests() > 0); }
+
+bool SystemPlatform::end_insisted() {
   look_for_close_requests();
   return display_lost_ || (signals_ && (signals_->hung_up() || signals_->requests() > 1));
 }
@@ -48,10 +52,32 @@ void SystemPlatform::poll() {
 }
 
 void SystemPlatform::suspend_if_asked() {
-  if (!signals_ || !signals_->take_stop_key()) return;
+  // A close request that came first ends the game instead, at the caller's next look.
+  if (!signals_ || !signals_->take_stop_key() || halt_requested()) return;
   leave_screen();
-  StopSignals::stop_program();
+  int stop_signal = SIGTSTP;
+  while (signals_->stop_program(stop_signal)) {
+    // The shell's `kill` of the stopped job, or its exit, sends the request before the
+    // continue: the terminal is the shell's by then, and the game gave its modes back.
+    if (halt_requested()) halt_away_from_terminal();
+    // Continued in the background (bg): stopped again until the terminal is the game's.
+    if (!terminal_elsewhere()) break;
+    stop_signal = SIGTTOU;
+  }
   return_to_screen();
+}
+
+void SystemPlatform::halt_away_from_terminal() {
+  terminal_given_up_ = true;
+  // Whatever still goes to the terminal on the way out (a problem line) is written there
+  // as by any background job, instead of stopping the program for good with nobody to
+  // continue it.
+  sigset_t terminal_stop{};
+  sigemptyset(&terminal_stop);
+  sigaddset(&terminal_stop, SIGTTOU);
+  pthread_sigmask(SIG_BLOCK, &terminal_stop, nullptr);
+  // What was printed went out before the stop.
+  throw ProgramExit{halt_status()};
 }
 
 double SystemPlatform::timer_seconds() { return timer_from_seconds(time_of_day_.now()); }

@@ -43,6 +43,9 @@ class SystemPlatform : public GridPlatform {
   // `exit_status` is what a halt then ends the program with, unless a close signal came
   // first; only the first closing counts.
   void end_session(int exit_status);
+  // True once the program must end even where the game cannot reach a poll point: a second
+  // close request, a hang-up, or the display lost.
+  bool end_insisted();
   // The exit status of a halt: that of whatever ended the session first.
   int halt_status() const;
   // The screen could not be written; `error` as write_all returns it. A vanished reader
@@ -58,10 +61,18 @@ class SystemPlatform : public GridPlatform {
   void take_wake();
   StopSignals* signals() const { return signals_; }
   // Acts on a press of the stop key that came since the last look: leaves the screen,
-  // stops the program and comes back to the screen once it is continued, or at once where
-  // no shell could continue it (see StopSignals::stop_program). The front end calls it
-  // wherever a wait of its own is woken.
+  // stops the program and comes back to the screen once it is continued in the foreground,
+  // or at once where no shell could continue it (see StopSignals::stop_program). Continued
+  // in the background, it stops again until the shell hands the terminal back; a close
+  // request that came while it stood ends the program without touching the terminal. The
+  // front end calls it wherever a wait of its own is woken.
   void suspend_if_asked();
+  // True once the program was ended while the terminal was the shell's: what the front end
+  // gives back at its end was given back at the stop already.
+  bool terminal_given_up() const { return terminal_given_up_; }
+  // Whether the terminal the front end uses is in another process group's hands (the
+  // shell's, or another job's).
+  virtual bool terminal_elsewhere() const { return false; }
   // The front end's share of a suspension: what it gives the terminal back before the
   // program stops, and what it draws again once continued.
   virtual void leave_screen() { flush_screen(); }
@@ -83,6 +94,7 @@ class SystemPlatform : public GridPlatform {
   void look_for_close_requests();
   // The exit status of the first close signal, or `exit_status` when none came.
   int status_unless_signalled(int exit_status) const;
+  [[noreturn]] void halt_away_from_terminal();
 
   StopSignals* signals_;
   int close_requests_seen_ = 0;
@@ -91,6 +103,7 @@ class SystemPlatform : public GridPlatform {
   // 0 while the front end found the session going on.
   int session_end_status_ = 0;
   bool display_lost_ = false;
+  bool terminal_given_up_ = false;
   ProblemLines told_;
 };
 

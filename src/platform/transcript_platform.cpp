@@ -43,10 +43,11 @@ void TranscriptPlatform::flush_screen() {
   bool halted = false;
   while (!rest.empty() && error == 0 && !halted) {
     // A reader that stops taking the screen would hold the program in a write for good:
-    // the wait for room looks at the close requests too, and an insisting one ends it.
+    // the wait for room looks at the close requests too, and an insisting one ends it. A
+    // first one lets the screen out whole, for a reader that still reads.
     if (wait_for_room(output_fd_, wake_fd()) == OutputWait::woken) {
       take_wake();
-      halted = halt_requested();
+      halted = end_insisted();
       continue;
     }
     const std::string_view piece = rest.substr(0, kRoomAfterWait);
@@ -134,6 +135,8 @@ void TranscriptPlatform::leave_screen() {
 void TranscriptPlatform::return_to_screen() {
   if (single_key_) single_key_->take_again();
 }
+
+bool TranscriptPlatform::terminal_elsewhere() const { return at_terminal_ && foreground_elsewhere(input_fd_); }
 
 void TranscriptPlatform::program_end() {
   show_end_prompt();

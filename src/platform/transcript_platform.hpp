@@ -46,6 +46,8 @@ class TranscriptPlatform : public SystemPlatform {
   // The terminal's own modes while the program is suspended.
   void leave_screen() override;
   void return_to_screen() override;
+  // At a terminal: the game reads it at every question, so it waits for the terminal too.
+  bool terminal_elsewhere() const override;
 
  private:
   // The next input byte, waiting for it; nothing once the input is over or on a stop.

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -206,6 +208,26 @@ TEST(EndToEnd, ASecondCloseRequestEndsTheLongestPause) {
     ASSERT_FALSE(run.timed_out) << c.first << " " << c.second;
     EXPECT_EQ(run.exit_code, c.exit_code) << c.first << " " << c.second;
     EXPECT_EQ(run.errors, "");
+  }
+}
+
+// One close request during a long piped series ends it between two moves, with its
+// signal's status, long before the series' end (a whole computer game takes about a
+// millisecond, so these 99,999 would outlast the run's deadline); the logs keep whole
+// lines.
+TEST(EndToEnd, OneCloseRequestEndsALongComputerSeries) {
+  for (const int number : {SIGTERM, SIGINT, SIGQUIT}) {
+    SCOPED_TRACE(number);
+    Program program;
+    const RunResult run = program.run("\n99999\n1\n2\n\n", true, number, "THINKING!");
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.exit_code, 128 + number);
+    EXPECT_EQ(run.errors, "");
+    for (const char* name : {"LASTGAMESSAVED.TXT", "LASTBOARDSSAVED.TXT"}) {
+      std::ifstream in(program.program_folder.path() / name, std::ios::binary);
+      const std::string log(std::istreambuf_iterator<char>(in), {});
+      EXPECT_TRUE(log.empty() || log.ends_with("\n")) << name;
+    }
   }
 }
 

@@ -1,6 +1,6 @@
 // The built program on a terminal of its own (a pseudo-terminal), from a fresh temporary
-// copy: what only a terminal shows, the cursor, and a terminal whose output is paused or
-// read by nobody.
+// copy: what only a terminal shows, the cursor, the close keys, and a terminal whose
+// output is paused or read by nobody.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,24 +27,36 @@ const testing_support::TerminalSetup kXterm{.terminal_type = "xterm"};
 const std::string kHideCursor = "\x1b[?25l";
 const std::string kShowCursor = "\x1b[?25h";
 
-// With the terminal's output paused (Ctrl-S) every write to the screen waits; a second
-// close request, or a hang-up, must end the program all the same, with the first signal's
-// status.
-TEST(PausedTerminal, ASecondCloseRequestOrAHangUpEndsTheProgram) {
+// Ctrl-C and Ctrl-\, and the status each ends the program with.
+struct CloseKey {
+  const char* key;
+  int exit_code;
+};
+const CloseKey kCloseKeys[] = {{"\x03", 128 + SIGINT}, {"\x1c", 128 + SIGQUIT}};
+
+// Starts the program on an xterm for each way of ending a program held in a write, types
+// `keys`, which leave it waiting to write, and sends it the signals one after another: it
+// must end all the same, with the first signal's status. `then` looks at what it wrote.
+void ends_while_held(const std::string& keys, const std::function<void(TerminalSession&)>& then = {}) {
   for (const testing_support::StopSignals& c : testing_support::kStopsOfAHeldProgram) {
     SCOPED_TRACE(testing::PrintToString(c.signals));
     TerminalSession program(kXterm);
     ASSERT_TRUE(program.started());
     ASSERT_TRUE(program.wait_for("TO START PROGRAM!"));
-    program.type("\x13");  // Ctrl-S
-    program.type("\r");    // the next screen now waits to be written
-    usleep(300000);
-    for (const int number : c.signals) {
-      program.signal(number);
-      usleep(200000);  // two signals of one kind that arrive together count as one
-    }
-    EXPECT_EQ(program.wait_for_exit(false), c.exit_code);
+    program.type(keys);
+    ASSERT_TRUE(program.waits_to_write());
+    for (const int number : c.signals) ASSERT_TRUE(program.takes_signal(number));
+    ASSERT_EQ(program.wait_for_exit(false), c.exit_code);
+    if (then) then(program);
   }
+}
+
+// With the terminal's output paused (Ctrl-S) every write to the screen waits; a second
+// close request, or a hang-up, must end the program all the same, with the first signal's
+// status.
+TEST(PausedTerminal, ASecondCloseRequestOrAHangUpEndsTheProgram) {
+  // Ctrl-S, then the answer whose next screen waits to be written.
+  ends_while_held("\x13\r");
 }
 
 // Ctrl-C and Ctrl-\ make the terminal send their signal first and throw away the output
@@ -51,11 +64,7 @@ TEST(PausedTerminal, ASecondCloseRequestOrAHangUpEndsTheProgram) {
 // must still reach the game, which ends the program at its question with that signal's
 // status and gives the terminal back.
 TEST(PausedTerminal, TheFirstCloseKeyEndsAGameThatWaitsForATerminalThatReadsNothing) {
-  struct Case {
-    const char* key;
-    int exit_code;
-  };
-  for (const Case& c : {Case{"\x03", 128 + SIGINT}, Case{"\x1c", 128 + SIGQUIT}}) {
+  for (const CloseKey& c : kCloseKeys) {
     SCOPED_TRACE(testing::PrintToString(c.key));
     TerminalSession program(kXterm);
     ASSERT_TRUE(program.started());
@@ -66,11 +75,31 @@ TEST(PausedTerminal, TheFirstCloseKeyEndsAGameThatWaitsForATerminalThatReadsNoth
       program.signal(SIGWINCH);
       usleep(10000);
     }
+    ASSERT_TRUE(program.waits_to_write());
     program.type(c.key);
     ASSERT_EQ(program.wait_for_exit(false), c.exit_code);
     program.read_waiting();
     EXPECT_TRUE(program.reads_lines_and_echoes());
     EXPECT_GT(program.bytes().rfind(kShowCursor), program.bytes().rfind(kHideCursor));
+  }
+}
+
+// One Ctrl-C or Ctrl-\ during a computer series ends it between two moves, with that
+// key's status: the game does not play on to a question first, the series' summary. The
+// game log keeps whole lines.
+TEST(CloseKeys, OnePressEndsAComputerSeries) {
+  for (const CloseKey& c : kCloseKeys) {
+    SCOPED_TRACE(testing::PrintToString(c.key));
+    TerminalSession program;
+    ASSERT_TRUE(program.started());
+    ASSERT_TRUE(program.wait_for("TO START PROGRAM!"));
+    program.type("\r1000000\r1\r2\r\r");
+    ASSERT_TRUE(program.wait_for("THINKING!"));
+    program.type(c.key);
+    ASSERT_EQ(program.wait_for_exit(true), c.exit_code);
+    EXPECT_TRUE(program.reads_lines_and_echoes());
+    const std::string log = program.file("LASTGAMESSAVED.TXT");
+    EXPECT_TRUE(log.empty() || log.ends_with("\n")) << log.substr(log.size() - std::min<std::size_t>(log.size(), 80));
   }
 }
 
@@ -138,23 +167,12 @@ TEST(TerminalCursor, IsGivenBackByAForcedExitOnATerminalThatTakesOutput) {
 // terminal's write lock: a forced exit then (a second close request, or a hang-up) must
 // get the game out of that write before its closing bytes can give the cursor back.
 TEST(TerminalCursor, IsGivenBackByAForcedExitWhileTheGameWaitsToWrite) {
-  for (const testing_support::StopSignals& c : testing_support::kStopsOfAHeldProgram) {
-    SCOPED_TRACE(testing::PrintToString(c.signals));
-    TerminalSession program(kXterm);
-    ASSERT_TRUE(program.started());
-    ASSERT_TRUE(program.wait_for("TO START PROGRAM!"));
-    // A long series of the computer against itself at the fastest speed, left unread.
-    program.type("\r1000000\r1\r2\r\r");
-    usleep(300000);
-    for (const int number : c.signals) {
-      program.signal(number);
-      usleep(200000);
-    }
-    ASSERT_EQ(program.wait_for_exit(false), c.exit_code);
+  // A long series of the computer against itself at the fastest speed, left unread.
+  ends_while_held("\r1000000\r1\r2\r\r", [](TerminalSession& program) {
     program.read_waiting();
     EXPECT_TRUE(program.bytes().ends_with(kShowCursor)) << testing::PrintToString(
         program.bytes().substr(program.bytes().size() - std::min<std::size_t>(program.bytes().size(), 40)));
-  }
+  });
 }
 
 }  // namespace

@@ -101,11 +101,11 @@ TEST(StopSignals, TheWatchedSignalsAreBlockedEverywhereAndOnlyTheGameThreadTakes
   sigset_t game{};
   ASSERT_EQ(pthread_sigmask(SIG_BLOCK, nullptr, &game), 0);
   // SIGURG among them: the kick that wakes the game thread (game_thread_kick.hpp).
-  for (const int number : {SIGCONT, SIGALRM, SIGUSR1, SIGCHLD, SIGURG}) {
+  for (const int number : {SIGALRM, SIGUSR1, SIGCHLD, SIGURG}) {
     EXPECT_TRUE(blocks(watcher, number)) << number;
     EXPECT_FALSE(sigismember(&game, number)) << number;
   }
-  for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGTSTP}) {
+  for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGTSTP, SIGCONT}) {
     EXPECT_TRUE(blocks(watcher, number)) << number;
     EXPECT_TRUE(sigismember(&game, number)) << number;
   }
@@ -136,39 +136,71 @@ TEST(StopSignals, TheStopKeyIsNotedForTheGameThread) {
   EXPECT_EQ(ended, 0);
 }
 
-// The program stops itself with the stop key's own signal, which a job-control shell
-// sees where its parent is in the same session but another group, and goes on once
-// continued. Where no shell could continue it (a session of its own: an orphaned group)
-// the system discards that stop, and the program goes on at once. Either way the next
-// press goes to the watcher again, not to the stop key's handler.
+// The program stops itself with the stop key's own signal, or for the terminal, which a
+// job-control shell sees where its parent is in the same session but another group, and
+// goes on once continued. Where no shell could continue it (a session of its own: an
+// orphaned group) the system discards that stop, and the program goes on at once. Either
+// way the next press goes to the watcher again, not to the stop key's handler.
 TEST(StopSignals, TheProgramStopsItselfWhereAShellCanContinueIt) {
   struct Case {
     const char* name;
     bool own_session;
+    int stop_signal;
     bool stops;
   };
-  const Case cases[]{{"a group of its own under its parent", false, true}, {"a session of its own", true, false}};
+  const Case cases[]{{"a group of its own under its parent", false, SIGTSTP, true},
+                     {"the same, for the terminal", false, SIGTTOU, true},
+                     {"a session of its own", true, SIGTSTP, false},
+                     {"the same, for the terminal", true, SIGTTOU, false}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + std::string(c.stop_signal == SIGTTOU ? " (SIGTTOU)" : ""));
     const pid_t child = fork();
     if (child == 0) {
       if (c.own_session ? setsid() < 0 : setpgid(0, 0) != 0) _exit(2);
       signal(SIGTSTP, SIG_DFL);
       StopSignals signals;
-      StopSignals::stop_program();
+      // Whether a continue ended the stop: the one who continues it is a shell.
+      if (signals.stop_program(c.stop_signal) != c.stops) _exit(5);
       kill(getpid(), SIGTSTP);
       if (!woken(signals)) _exit(3);
       _exit(signals.take_stop_key() ? 0 : 4);
     }
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, WUNTRACED), child) << c.name;
-    EXPECT_EQ(WIFSTOPPED(status), c.stops) << c.name;
+    ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+    EXPECT_EQ(WIFSTOPPED(status), c.stops);
     if (WIFSTOPPED(status)) {
-      EXPECT_EQ(WSTOPSIG(status), SIGTSTP) << c.name;
+      EXPECT_EQ(WSTOPSIG(status), c.stop_signal);
       kill(child, SIGCONT);
-      ASSERT_EQ(waitpid(child, &status, 0), child) << c.name;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
     }
-    EXPECT_TRUE(WIFEXITED(status)) << c.name;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << c.name;
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+}
+
+// A shell's `kill` of a stopped job sends the signal first and the continue after: by the
+// time the stop ends, the request counts, though the watcher takes it on a thread of its
+// own that the continue wakes at the same moment. Looked at again and again, since a
+// fault here is a race that is lost only now and then.
+TEST(StopSignals, ARequestSentBeforeTheContinueCountsOnceTheStopEnds) {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    SCOPED_TRACE(attempt);
+    const pid_t child = fork();
+    if (child == 0) {
+      if (setpgid(0, 0) != 0) _exit(2);
+      close_signals_default();
+      StopSignals signals;
+      if (!signals.stop_program()) _exit(3);
+      _exit(signals.requests() == 1 && signals.first_request_signal() == SIGTERM ? 0 : 4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    kill(child, SIGTERM);
+    kill(child, SIGCONT);
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
   }
 }
 

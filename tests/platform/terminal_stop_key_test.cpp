@@ -1,13 +1,17 @@
 // The stop key (Ctrl-Z) on a terminal of the program's own (a pseudo-terminal), from a
 // fresh temporary copy. Started as a job-control shell starts it, every press suspends the
 // game, at any speed and however slowly the terminal reads, and it plays on with the whole
-// screen once continued (fg). Where no shell watches its process group, nobody could
-// continue it: a press stops nothing and the game plays on with its whole screen.
+// screen once continued (fg); continued in the background (bg) it waits for the terminal,
+// and what the shell does to the suspended job (kill %1, its own exit) ends it without
+// touching the terminal. Where no shell watches its process group, nobody could continue
+// it: a press stops nothing and the game plays on with its whole screen.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -50,6 +54,26 @@ void continue_and_play_on(TerminalSession& session) {
   EXPECT_TRUE(session.shows("A6=")) << session.screen();
 }
 
+// Presses the stop key `presses` times, each once `ready` returned: every press must
+// suspend the game, which `go_on` then continues.
+void suspend_at_each_press(TerminalSession& session, int presses, const std::function<void()>& ready,
+                           const std::function<void()>& go_on) {
+  for (int press = 1; press <= presses; ++press) {
+    SCOPED_TRACE(press);
+    ready();
+    session.type(kStopKey);
+    ASSERT_TRUE(session.stops());
+    go_on();
+  }
+}
+
+// Starts a long series at `speed` and suspends it.
+void suspend_a_series(TerminalSession& session, const std::string& speed) {
+  start_series(session, speed);
+  session.type(kStopKey);
+  ASSERT_TRUE(session.stops());
+}
+
 // At the fastest speed the game spends most of its time drawing, where a stop that the
 // screen library set aside was lost, and where the stop key must not be left to a handler
 // after a stop.
@@ -57,12 +81,8 @@ TEST(StopKey, EveryPressSuspendsAFastSeriesThatPlaysOnWhenContinued) {
   TerminalSession session(kAsAJob);
   ASSERT_TRUE(session.started());
   start_series(session, "1");
-  for (int press = 1; press <= 5; ++press) {
-    SCOPED_TRACE(press);
-    session.type(kStopKey);
-    ASSERT_TRUE(session.stops());
-    continue_and_play_on(session);
-  }
+  suspend_at_each_press(
+      session, 5, [] {}, [&] { continue_and_play_on(session); });
 }
 
 // The terminal throws away the output it holds at the press, but does not wake a game
@@ -72,15 +92,96 @@ TEST(StopKey, EveryPressSuspendsAGameThatWaitsForASlowTerminal) {
   TerminalSession session(kAsAJob);
   ASSERT_TRUE(session.started());
   start_series(session, "1");
-  for (int cycle = 1; cycle <= 50; ++cycle) {
-    SCOPED_TRACE(cycle);
-    usleep(100000);  // by now the game waits for room on the terminal
-    session.read_at_most(64);
-    session.type(kStopKey);
-    ASSERT_TRUE(session.stops());
-    session.continue_program();
-  }
+  suspend_at_each_press(
+      session, 50,
+      [&] {
+        EXPECT_TRUE(session.waits_to_write());
+        session.read_at_most(64);
+      },
+      [&] { session.continue_program(); });
   continue_and_play_on(session);
+}
+
+// The terminal sends the press's signal before it throws its output away, so the kick
+// that the press brings may find no room yet, and the write waits again; the room made
+// after wakes nobody. Only a game kicked again and again finds it and takes the press.
+TEST(StopKey, APressWhoseRoomComesAfterTheFirstKickSuspendsTheGame) {
+  TerminalSession session(kAsAJob);
+  ASSERT_TRUE(session.started());
+  start_series(session, "1");
+  ASSERT_TRUE(session.waits_to_write());
+  const std::uint64_t waits = session.game_thread_waits();
+  session.signal(SIGTSTP);  // the press's signal, the output not thrown away yet
+  ASSERT_TRUE(TerminalSession::comes_true_unread(
+      [&] { return session.game_thread_waits() > waits && session.waits_to_write(); }));
+  session.throw_output_away();
+  ASSERT_TRUE(session.stops(false));
+  continue_and_play_on(session);
+}
+
+// The terminal tells only its foreground group of a new size, the shell's while the game
+// stands: the game asks for the size when it is continued, and draws for it. The screen
+// library finds the size out by itself only while it draws, after a board for the old one.
+TEST(StopKey, ASizeChangedWhileSuspendedIsDrawnForOnceContinued) {
+  TerminalSession session(kAsAJob);
+  ASSERT_TRUE(session.started());
+  suspend_a_series(session, "9000000000000000000");
+  session.resize(24, 80);
+  const std::size_t continued_at = session.bytes().size();
+  session.continue_program();
+  const std::optional<std::size_t> notice = session.wait_for("this one is 80x24.", continued_at);
+  ASSERT_TRUE(notice) << session.screen();
+  // Not drawn first for the size it had before: that board would stand until the next move.
+  EXPECT_EQ(session.bytes().substr(continued_at, *notice - continued_at).find("A6="), std::string::npos);
+}
+
+// A job continued in the background finds the terminal in the shell's hands: it draws
+// nothing and stops again, as full-screen programs do, and comes back whole with fg.
+TEST(StopKey, AGameContinuedInTheBackgroundWaitsForTheTerminal) {
+  TerminalSession session(kAsAJob);
+  ASSERT_TRUE(session.started());
+  suspend_a_series(session, "1");
+  session.continue_in_background();
+  ASSERT_TRUE(session.stops());
+  EXPECT_TRUE(session.quiet_since_prompt());
+  continue_and_play_on(session);
+}
+
+// What a shell's `kill %1` sends a suspended job, the signal and then a continue, ends
+// the game with that signal's status, without touching the terminal: the game gave its
+// modes back at the stop, and the terminal is the shell's. So does the plain form, which a
+// terminal without cursor moves gets.
+TEST(SuspendedGame, AKillOfTheJobEndsItAwayFromTheTerminal) {
+  struct Case {
+    const char* terminal_type;
+    int signal_number;
+  };
+  for (const Case& c : {Case{"vt100", SIGTERM}, Case{"vt100", SIGHUP}, Case{"vt100", SIGINT}, Case{"dumb", SIGTERM}}) {
+    const int number = c.signal_number;
+    SCOPED_TRACE(std::string(c.terminal_type) + " " + std::to_string(number));
+    TerminalSession session({.terminal_type = c.terminal_type, .start = Start::as_a_job});
+    ASSERT_TRUE(session.started());
+    suspend_a_series(session, "1");
+    const int stops = session.stops_seen();
+    session.kill_job(number);
+    EXPECT_EQ(session.wait_for_exit(true), 128 + number);
+    EXPECT_EQ(session.stops_seen(), stops) << "stopped again for the terminal";
+    EXPECT_TRUE(session.quiet_since_prompt());
+    EXPECT_TRUE(session.reads_lines_and_echoes());
+    const std::string log = session.file("LASTGAMESSAVED.TXT");
+    EXPECT_TRUE(log.empty() || log.ends_with("\n"));
+  }
+}
+
+// A shell that leaves with a job suspended sends it SIGTERM and SIGCONT: the game ends,
+// and nothing of it is left behind.
+TEST(SuspendedGame, TheShellsExitLeavesNothingBehind) {
+  TerminalSession session(kAsAJob);
+  ASSERT_TRUE(session.started());
+  suspend_a_series(session, "1");
+  session.shell_exits();
+  EXPECT_EQ(session.wait_for_exit(true), 0);
+  EXPECT_TRUE(session.program_gone());
 }
 
 // A pause that lasts longer than any test is suspended where it counts, and the whole

@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <stdlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -271,14 +273,14 @@ TEST_F(TranscriptWithSignals, AVanishedReaderEndsTheSessionInsteadOfKillingThePr
   EXPECT_EQ(platform->read_entry(EntryPurpose::answer), "");
 }
 
-TEST_F(TranscriptWithSignals, TerminateEndsTheSessionAndASecondOneAsksForTheHalt) {
+// The first request ends the game at its next poll point, between two moves, as well as
+// at its next question.
+TEST_F(TranscriptWithSignals, TerminateEndsTheSessionAndAsksForTheHaltAtOnce) {
   EXPECT_FALSE(platform->stop_requested());
+  EXPECT_FALSE(platform->halt_requested());
   kill(getpid(), SIGTERM);
   wait_for_requests(1);
   EXPECT_TRUE(platform->stop_requested());
-  EXPECT_FALSE(platform->halt_requested());
-  kill(getpid(), SIGINT);
-  wait_for_requests(2);
   EXPECT_TRUE(platform->halt_requested());
 }
 
@@ -289,8 +291,42 @@ TEST_F(TranscriptWithSignals, ACloseRequestShowsWhatWasPrinted) {
   kill(getpid(), SIGTERM);
   wait_for_requests(1);
   EXPECT_EQ(output(), "");
-  EXPECT_FALSE(platform->halt_requested());  // the look between two steps
+  EXPECT_TRUE(platform->halt_requested());  // the look between two steps
   EXPECT_EQ(output(), "the status line\n");
+}
+
+// A first request that comes while the screen waits for a reader that still reads lets
+// it out whole: only an insisting one gives up what is left of it.
+TEST_F(TranscriptWithSignals, AFirstCloseRequestLetsTheScreenOutWholeToAReaderThatReads) {
+  const std::string row(79, 'r');
+  constexpr std::size_t kRows = 3000;  // far more than the pipe holds
+  const int capacity = fcntl(out_[0], F_GETPIPE_SZ);
+  ASSERT_GT(capacity, 0);
+  std::atomic<bool> printed{false};
+  std::string shown;
+  std::thread reader([&] {
+    // Once the pipe is full the game thread waits for room, where the request reaches it.
+    int waiting = 0;
+    for (int i = 0; i < 10000 && waiting < capacity; ++i) {
+      ioctl(out_[0], FIONREAD, &waiting);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    kill(getpid(), SIGTERM);
+    for (int i = 0; i < 10000 && signals.requests() < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    for (;;) {
+      const bool done = printed.load();
+      const std::string more = output();
+      shown += more;
+      if (done && more.empty()) return;
+      if (more.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  });
+  for (std::size_t i = 0; i < kRows; ++i) platform->screen_print(row, true);
+  platform->flush_screen();
+  printed.store(true);
+  reader.join();
+  EXPECT_EQ(signals.requests(), 1);
+  EXPECT_EQ(shown.size(), kRows * (row.size() + 1));
 }
 
 TEST_F(TranscriptWithSignals, AHangUpAsksForTheHaltAtOnce) {

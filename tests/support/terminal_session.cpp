@@ -5,8 +5,10 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -255,10 +258,21 @@ void send_all(int fd, const void* data, std::size_t size) {
   static_cast<void>(sent);
 }
 
+// What the test asks of the stand-in shell, one byte each; a kill is followed by the
+// signal's number in a byte of its own.
+constexpr char kForeground = 'f';
+constexpr char kBackground = 'b';
+constexpr char kKill = 'k';
+constexpr char kExit = 'x';
+
+void no_action(int) {}
+
 // A stand-in for a job-control shell, in the child that leads the terminal's session:
 // starts the program as a foreground job through `start_program`, tells the test its
-// process id, and serves its stops (reported as 'S') until it ends, continuing it on any
-// byte from the test. Ends with the program's status.
+// process id, and serves its stops (reported as 'S') and the test's commands until it
+// ends: fg, bg, `kill %1` (the signal, then SIGCONT, as shells send it to a stopped job)
+// and exit (SIGTERM and SIGCONT to the stopped job, as a shell leaving sends them). Ends
+// with the program's status, or 0 when it left.
 [[noreturn]] void run_job_control_shell(int socket, const std::function<void()>& start_program) {
   for (const int number : kShellSignals) ::signal(number, SIG_IGN);
   const pid_t program = fork();
@@ -273,21 +287,42 @@ void send_all(int fd, const void* data, std::size_t size) {
   setpgid(program, program);
   tcsetpgrp(STDIN_FILENO, program);
   send_all(socket, &program, sizeof program);
+  // A change of the program's state interrupts the wait for a command, and only that wait.
+  struct sigaction child_changed {};
+  child_changed.sa_handler = no_action;
+  sigemptyset(&child_changed.sa_mask);
+  sigaction(SIGCHLD, &child_changed, nullptr);
+  sigset_t child_signal{};
+  sigemptyset(&child_signal);
+  sigaddset(&child_signal, SIGCHLD);
+  sigset_t waiting_mask{};
+  sigprocmask(SIG_BLOCK, &child_signal, &waiting_mask);
+  sigdelset(&waiting_mask, SIGCHLD);
   for (;;) {
     int status = 0;
-    if (waitpid(program, &status, WUNTRACED) < 0) {
-      if (errno == EINTR) continue;
-      _exit(124);
+    const pid_t changed = waitpid(program, &status, WUNTRACED | WNOHANG);
+    if (changed < 0 && errno != EINTR) _exit(124);
+    if (changed == program && !WIFSTOPPED(status)) _exit(exit_status(status));
+    if (changed == program) {
+      tcsetpgrp(STDIN_FILENO, getpgrp());
+      const ssize_t cleared = write(STDOUT_FILENO, kShellPrompt.data(), kShellPrompt.size());
+      static_cast<void>(cleared);
+      send_all(socket, "S", 1);
+      continue;
     }
-    if (!WIFSTOPPED(status)) _exit(exit_status(status));
-    tcsetpgrp(STDIN_FILENO, getpgrp());
-    const ssize_t cleared = write(STDOUT_FILENO, kShellPrompt.data(), kShellPrompt.size());
-    static_cast<void>(cleared);
-    send_all(socket, "S", 1);
+    pollfd told{socket, POLLIN, 0};
+    if (ppoll(&told, 1, nullptr, &waiting_mask) != 1) continue;
     char command = 0;
     if (read(socket, &command, 1) != 1) _exit(123);  // the test is over
-    tcsetpgrp(STDIN_FILENO, program);
+    if (command == kForeground) tcsetpgrp(STDIN_FILENO, program);
+    if (command == kKill) {
+      char number = 0;
+      if (read(socket, &number, 1) != 1) _exit(123);
+      kill(-program, number);
+    }
+    if (command == kExit) kill(-program, SIGTERM);
     kill(-program, SIGCONT);
+    if (command == kExit) _exit(0);
   }
 }
 
@@ -464,7 +499,7 @@ void TerminalSession::read_at_most(std::size_t count) {
   read_some(milliseconds_until(Clock::now() + kDeadline), count);
 }
 
-bool TerminalSession::stops() {
+bool TerminalSession::stops(bool read_output) {
   if (start_ == Start::behind_a_leader) {
     ADD_FAILURE() << "a leader reports no stops";
     return false;
@@ -481,7 +516,7 @@ bool TerminalSession::stops() {
     }
     if (exit_code_) return false;
     // What it writes meanwhile is read, so that no full terminal holds it.
-    if (!closed_ && read_some(20)) continue;
+    if (read_output && !closed_ && read_some(20)) continue;
     if (shell_ < 0 || !stop_reported(10)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return false;
@@ -519,9 +554,102 @@ bool TerminalSession::ended_now() {
 
 void TerminalSession::continue_program() {
   if (start_ == Start::as_a_job)
-    send_all(shell_, "f", 1);
+    send_all(shell_, &kForeground, 1);
   else
     kill(program_, SIGCONT);
+}
+
+bool TerminalSession::tell_shell(std::string_view command) {
+  if (start_ != Start::as_a_job) {
+    ADD_FAILURE() << "only a job has a shell to ask";
+    return false;
+  }
+  send_all(shell_, command.data(), command.size());
+  return true;
+}
+
+void TerminalSession::continue_in_background() { tell_shell(std::string_view(&kBackground, 1)); }
+
+void TerminalSession::kill_job(int number) {
+  const char command[] = {kKill, static_cast<char>(number)};
+  tell_shell(std::string_view(command, sizeof command));
+}
+
+void TerminalSession::shell_exits() { tell_shell(std::string_view(&kExit, 1)); }
+
+bool TerminalSession::quiet_since_prompt() const { return prompt_from_ > 0 && prompt_from_ == bytes_.size(); }
+
+std::string TerminalSession::program_state() const {
+  // The state is the first field after the name, which ends the last ')'.
+  std::ifstream stat("/proc/" + std::to_string(program_) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return "";
+  const std::size_t name_end = line.rfind(')');
+  return name_end == std::string::npos || name_end + 2 >= line.size() ? "" : line.substr(name_end + 2, 1);
+}
+
+bool TerminalSession::program_gone() {
+  return comes_true_unread([this] {
+    const std::string state = program_state();
+    // A zombie has ended; only its parent's wait is missing.
+    return state.empty() || state == "Z" || state == "X";
+  });
+}
+
+bool TerminalSession::waits_to_write() {
+  return comes_true_unread([this] {
+    // The number of the call the program's first thread (the game's) waits in, then its
+    // arguments; "running" while it runs.
+    std::ifstream call("/proc/" + std::to_string(program_) + "/syscall");
+    long number = -1;
+    std::string descriptor;
+    return call >> number >> descriptor && number == SYS_write && descriptor == "0x1";
+  });
+}
+
+std::string TerminalSession::file(const std::string& name) const {
+  std::ifstream in(folder() / name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string TerminalSession::status_field(const std::string& key, const std::string& thread) const {
+  std::ifstream status("/proc/" + std::to_string(program_) + thread + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with(key)) return line.substr(key.size());
+  return "";
+}
+
+std::uint64_t TerminalSession::game_thread_waits() const {
+  // The game thread is the program's first.
+  const std::string count = status_field("voluntary_ctxt_switches:", "/task/" + std::to_string(program_));
+  if (count.empty()) ADD_FAILURE() << "no count of the game thread's waits";
+  return count.empty() ? 0 : std::stoull(count);
+}
+
+bool TerminalSession::takes_signal(int number) {
+  signal(number);
+  return comes_true_unread([&] {
+    // Pending for the whole process, as a signal sent to it is, bit n - 1 for signal n.
+    const std::string pending = status_field("ShdPnd:", "");
+    return !pending.empty() && (std::stoull(pending, nullptr, 16) >> (number - 1) & 1) == 0;
+  });
+}
+
+void TerminalSession::throw_output_away() {
+  // Through the program's side, as the terminal does at Ctrl-C, Ctrl-\ or Ctrl-Z; from
+  // outside the program's session, so no signal goes with it.
+  const int side = open(ptsname(terminal_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (side < 0 || tcflush(side, TCOFLUSH) != 0) ADD_FAILURE() << "no flush: " << std::strerror(errno);
+  if (side >= 0) close(side);
+}
+
+bool TerminalSession::comes_true_unread(const std::function<bool()>& condition) {
+  const auto deadline = Clock::now() + kDeadline;
+  while (!condition()) {
+    if (Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
 }
 
 std::optional<int> TerminalSession::wait_for_exit(bool read_output) {

@@ -76,6 +76,10 @@ class TerminalSession {
 
   // Sends `number` to the program (never to a stand-in shell).
   void signal(int number);
+  // Sends `number` to the running program and waits until it took it (it is no longer
+  // pending): two signals of one kind that arrive together count as one. False when it was
+  // still pending at the deadline.
+  bool takes_signal(int number);
   // How many bytes the program has read so far, from the terminal and anything else (its
   // rchar in /proc): a test sees through it that typed keys were taken, where the screen
   // shows nothing of them.
@@ -90,17 +94,47 @@ class TerminalSession {
   // Reads at most `count` bytes of what the program wrote, waiting for them at most as long
   // as the deadline, as a terminal that takes output slowly.
   void read_at_most(std::size_t count);
-  // Waits for the program to stop (a suspension), reading what it writes meanwhile; false
-  // when it did not stop before the deadline. Not behind a leader, which reports no stops.
-  bool stops();
+  // Waits for the program to stop (a suspension), reading what it writes meanwhile unless
+  // `read_output` is false (a read would wake a write that waits for room); false when it
+  // did not stop before the deadline. Not behind a leader, which reports no stops.
+  bool stops(bool read_output = true);
   // How many stops of the program were seen so far, looking again without waiting: a stop
   // that nobody continues lasts, so a look after the fact finds it.
   int stops_seen();
   // Continues the stopped program: as a shell's fg does (the terminal's foreground group
   // again, then SIGCONT to the group) when started as a job, with SIGCONT otherwise.
   void continue_program();
+  // For a job only, what its stand-in shell does: bg (SIGCONT to the group, the terminal
+  // left with the shell); `kill -NUMBER %1` (the signal, then SIGCONT, as shells send it
+  // to a job that may be stopped); and the shell's exit with the job stopped (SIGTERM and
+  // SIGCONT to the job, then the shell ends with status 0).
+  void continue_in_background();
+  void kill_job(int number);
+  void shell_exits();
+  // Whether the program wrote nothing since the stand-in shell's last prompt, as far as
+  // read so far.
+  bool quiet_since_prompt() const;
+  // Waits until the program's process is gone (or a zombie: ended, only not waited for),
+  // for a program that is no child of the test's; false when it is still there at the
+  // deadline.
+  bool program_gone();
+  // Waits, without reading anything, until the program's game thread waits in a write to
+  // its screen (the terminal takes no more); false when it does not by the deadline.
+  bool waits_to_write();
+  // How often the game thread has waited so far (its voluntary context switches): a write
+  // that a kick woke and that waits again counts once more.
+  std::uint64_t game_thread_waits() const;
+  // Whether `condition`, on the program seen from outside, holds before the deadline,
+  // looking again every few milliseconds without reading what it writes.
+  static bool comes_true_unread(const std::function<bool()>& condition);
+  // Throws away the output the terminal holds, as the terminal does at Ctrl-C, Ctrl-\ or
+  // Ctrl-Z, but without a signal to the program and without waking a write that waits for
+  // room.
+  void throw_output_away();
   // The folder the program runs in, with its files.
   const std::filesystem::path& folder() const { return folder_.path(); }
+  // The program's file `name` as it is now, "" when there is none.
+  std::string file(const std::string& name) const;
 
   // Waits for the end of the started process, reading what it writes meanwhile unless
   // `read_output` is false, so that a program held by a full terminal stays held. Gives its
@@ -120,6 +154,12 @@ class TerminalSession {
   bool stop_reported(int wait_ms);
   // Records the end of the started process when it ended; true when it did.
   bool ended_now();
+  // Sends `command` to the stand-in shell; false, with a failure, without one.
+  bool tell_shell(std::string_view command);
+  // The state letter of the program's process in /proc, "" once it is gone.
+  std::string program_state() const;
+  // The line of the program's /proc status that starts with `key`, without the key.
+  std::string status_field(const std::string& key, const std::string& thread) const;
 
   TempFolder folder_;
   Start start_;
