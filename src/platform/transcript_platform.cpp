@@ -107,8 +107,9 @@ std::optional<Key> TranscriptPlatform::next_key() {
 }
 
 void TranscriptPlatform::end_terminal_line() {
-  // Through pipes and files the transcript ends where the game stopped.
-  if (!output_at_terminal_) return;
+  // Through pipes and files the transcript ends where the game stopped; a terminal given
+  // back at a stop is the shell's, whose prompt already starts a line of its own.
+  if (!output_at_terminal_ || terminal_given_up()) return;
   if (screen.column() != 1 || close_key_echoed()) transcript_out("\n");
 }
 
