@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -99,20 +101,32 @@ TEST(PrefixHash, TellsAnEditFromOneUndoneForAPlainRunningHash) {
 constexpr const char* kPrintHashVariable = "ZANTRIX_PRINT_PREFIX_HASH";
 constexpr const char* kHashMark = "prefix hash: ";
 
-// The hash of the same bytes in a run of this test program of its own.
+// The hash of the same bytes in a run of this test program of its own, started without a
+// shell so that nothing in the program's path is taken as a command.
 std::string hash_in_another_run() {
-  char program[4096];
-  const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
-  if (length <= 0) return "<no program>";
-  program[length] = '\0';
-  const std::string command = std::string(kPrintHashVariable) + "=1 '" + program +
-                              "' --gtest_filter=PrefixHash.IsKeyedAnewForEachRun 2>/dev/null";
-  FILE* const run = popen(command.c_str(), "r");
-  if (!run) return "<no run>";
+  int out[2];
+  if (pipe(out) != 0) return "<no pipe>";
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    close(out[1]);
+    setenv(kPrintHashVariable, "1", 1);
+    execl("/proc/self/exe", "prefix_hash_run", "--gtest_filter=PrefixHash.IsKeyedAnewForEachRun",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
   std::string output;
   char buffer[4096];
-  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, run)) output.append(buffer, n);
-  pclose(run);
+  ssize_t n = 0;
+  while ((n = read(out[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+    if (n > 0) output.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(out[0]);
+  if (child < 0) return "<no run>";
+  int status = 0;
+  waitpid(child, &status, 0);
   const std::size_t mark = output.find(kHashMark);
   if (mark == std::string::npos) return "<no hash>";
   const std::size_t start = mark + std::string(kHashMark).size();
