@@ -40,23 +40,24 @@ def fail(message):
     raise SystemExit(f"learned_check_bench: {message}")
 
 
-def answers(games):
-    # Start prompt, number of games, play speed, computer against itself, matched openings;
-    # then Q at the summary and a key for the closing prompt.
-    return f"\n{games}\n1\n2\n\nq\nx".encode()
+def answers(games, game_type):
+    # Start prompt, number of games, play speed, the game type (2: computer against itself,
+    # 3: the random mover against it), matched openings; then Q at the summary and a key
+    # for the closing prompt.
+    return f"\n{games}\n1\n{game_type}\n\nq\nx".encode()
 
 
 class Game:
     """One program started in `folder` on a scripted series; `finish` collects its figures."""
 
-    def __init__(self, folder, games, name, timeout):
+    def __init__(self, folder, games, name, timeout, game_type):
         self.folder = folder
         self.games = games
         self.timeout = timeout
         self.transcript = os.path.join(folder, f"{name}.out")
         script = os.path.join(folder, f"{name}.in")
         with open(script, "wb") as out:
-            out.write(answers(games))
+            out.write(answers(games, game_type))
         self.started = time.monotonic()
         pid = os.fork()
         if pid == 0:
@@ -131,10 +132,12 @@ class Bench:
             shutil.copyfile(os.path.join(seed, name), os.path.join(folder, name))
         return folder
 
-    def play(self, folder, games, copies=1):
-        """Starts `copies` series together in `folder`; returns each one's figures."""
+    def play(self, folder, games, copies=1, game_type=None):
+        """Starts `copies` series together in `folder`, of the measured game type unless
+        `game_type` is given; returns each one's figures."""
         timeout = self.options.timeout
-        self.running = [Game(folder, games, f"series{n}", timeout) for n in range(copies)]
+        game_type = game_type or self.options.game_type
+        self.running = [Game(folder, games, f"series{n}", timeout, game_type) for n in range(copies)]
         figures = [game.finish() for game in self.running]
         self.running = []
         return figures
@@ -151,7 +154,8 @@ class Bench:
 
     def make_big_files(self, program):
         folder = self.fresh_folder(program)
-        self.play(folder, self.options.big_seed_games)
+        # The files the computer's own games make, whatever type the measured series play.
+        self.play(folder, self.options.big_seed_games, game_type=2)
         wanted = self.options.big_mb * 1_000_000
         for name in LEARNED_FILES:
             path = os.path.join(folder, name)
@@ -228,6 +232,9 @@ def parse_options():
     parser.add_argument("--big-seed-games", type=int, default=300,
                         help="games of the series whose learned files are repeated to make the large ones (300)")
     parser.add_argument("--shared-games", type=int, default=1000, help="games of each shared series (1000)")
+    parser.add_argument("--game-type", type=int, choices=(2, 3), default=2,
+                        help="the measured series' game type: 2, the computer against itself, or 3, the random "
+                        "mover (O) against it (2)")
     parser.add_argument("--timeout", type=float, default=600, help="the longest one series may take, in s (600)")
     options = parser.parse_args()
     options.only = options.only.split(",")

@@ -133,6 +133,11 @@ Step game_end(Game& game, Platform& platform) {
   }
   play_speed_delay(series.play_speed, platform);
   if (result.winner) {
+    // The computer's moves keep its own sides' indexes up to their files; the others are
+    // brought up here, so that the append reads a file whole at most once per series.
+    for (const Side side : {Side::X, Side::O})
+      if (player_of(series.game_type.value_or(GameType::human_vs_human), side) != PlayerKind::computer)
+        keep_learned_index_for_append(learned_file_handle(game, platform, side));
     const PerSide<std::optional<LearnedAppend>> appended =
         learn_won_game(game_files(platform), game.board, *result.winner, game.learned_indexes);
     // The indexes take the game's own records as written, without reading the files again.

@@ -22,6 +22,11 @@ bool refresh_learned_index(const LearnedFileHandle& learned, RefreshPace pace) {
   }
 }
 
+void keep_learned_index_for_append(const LearnedFileHandle& learned) {
+  if (!learned.index.refresh(learned.files.store(), learned_file_name_of(learned.side), RefreshPace::paced))
+    learned.index.clear();
+}
+
 void report_unusable_learned_file(GameFiles files, const std::string& name, FileKind kind) {
   files.report(kind == FileKind::link ? link_problem(name)
                                       : "Cannot read " + name + "; the game goes on as if it held no records.");

@@ -30,6 +30,13 @@ struct LearnedFileHandle {
 // the index's (see LearnedIndex::refresh).
 bool refresh_learned_index(const LearnedFileHandle& learned, RefreshPace pace);
 
+// Brings the side's index up to the side's learned-data file, paced as at a computer move,
+// for a side whose file no computer move reads: the won game's append then finds the file's
+// end known (see LearnedEndingCheck) instead of reading the whole file at every won game.
+// It tells nothing: a file that cannot be used is told where the game reads it, and here
+// only leaves the index cleared.
+void keep_learned_index_for_append(const LearnedFileHandle& learned);
+
 // Tells that the learned-data file `name`, of kind `kind` (a regular file or a link),
 // cannot be read, so that the game goes on as if it held no records; the reporter tells it
 // once per series.

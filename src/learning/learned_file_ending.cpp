@@ -78,7 +78,7 @@ LearnedEnding learned_file_ending(ByteReader& file) {
   ending.mend.keep = ending.size;
   // A number out of range stops every reading where it stands unless its field ran to the
   // end of the data; a byte 26 ends the data before the bytes after it.
-  const bool stopped_by_number = reader.ended_early() && !reader.record_reached_end();
+  const bool stopped_by_number = reader.stopped_by_number();
   if (stopped_by_number || watch.other_bytes_after_mark()) {
     ending.read_up_to = taken_end;
     ending.stopped_by_number = stopped_by_number;

@@ -330,7 +330,11 @@ bool LearnedFileReader::read_number_field(double& value) {
     ++position_;
   }
   const NumberScan::Reading reading = scan.finish();
-  if (reading.outcome == NumberScan::Outcome::too_large) return false;
+  if (reading.outcome == NumberScan::Outcome::too_large) {
+    // Only a separator or another field's byte ended the field before the data ended.
+    stopped_by_number_ = c >= 0;
+    return false;
+  }
   value = reading.value;
   return true;
 }

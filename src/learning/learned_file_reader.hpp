@@ -39,6 +39,11 @@ class LearnedFileReader {
   // ended before one of its fields began, or a number was out of the readable range.
   // Such a record is not returned, and nothing after it is read.
   bool ended_early() const { return ended_early_; }
+  // True when the reading stopped at a number out of the readable range whose field ended
+  // before the end of the data: no byte after the data can change where every reading
+  // stops. A field that runs to the end of the data, with no line end after it, is of a
+  // record cut short instead, as when the data ends before a field.
+  bool stopped_by_number() const { return stopped_by_number_; }
 
   // Bytes of the source taken so far: after a record is returned, the offset of its end.
   std::uint64_t offset() const { return base_ + position_; }
@@ -84,6 +89,7 @@ class LearnedFileReader {
   char before_buffer_ = 0;  // the byte before buffer_[0], once the buffer moved on
   bool source_done_ = false;
   bool ended_early_ = false;
+  bool stopped_by_number_ = false;
   bool record_reached_end_ = false;
   bool ended_at_end_mark_ = false;
   TextField board_;

@@ -270,7 +270,7 @@ void LearnedIndex::read_records(ByteReader& source, std::uint64_t expected_end) 
     }
     if (!reader.next(record)) {
       // A number out of range, read in full, stops every later reading at the same place.
-      finished_ = reader.ended_at_end_mark() || (reader.ended_early() && !reader.record_reached_end());
+      finished_ = reader.ended_at_end_mark() || reader.stopped_by_number();
       break;
     }
     const std::optional<Cell> cell = record.board.size() == kCells ? Cell::parse(record.cell) : std::nullopt;

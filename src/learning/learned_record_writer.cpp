@@ -22,10 +22,14 @@ void report_ending(GameFiles files, const std::string& name, const std::optional
                  (found->stopped_by_number ? "a number out of range stops" : "a byte 26 ends") +
                  " its reading; the records after it, the won games added included, are never read.");
   }
-  if (outcome.cut > 0)
-    files.report("Cut the last " + text(outcome.cut) + " bytes of " + name + " (bytes " +
-                 text(found->size - outcome.cut + 1) + " to " + text(found->size) +
+  if (outcome.cut > 0) {
+    const std::uint64_t first = found->size - outcome.cut + 1;
+    const std::string bytes = outcome.cut == 1 ? "byte of " + name + " (byte " + text(first)
+                                               : text(outcome.cut) + " bytes of " + name + " (bytes " + text(first) +
+                                                     " to " + text(found->size);
+    files.report("Cut the last " + bytes +
                  "), which no reading takes, so that the won game's records are read as written.");
+  }
   if (outcome.line_end_added)
     files.report("Ended the last line of " + name + " (after byte " + text(found->mend.keep) +
                  ") with CR LF, so that the won game's records are read as written.");

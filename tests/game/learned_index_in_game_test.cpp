@@ -425,5 +425,47 @@ TEST(LearnedIndexAfterAWin, TheNextMoveDoesNotReadTheGamesOwnRecordsAgain) {
   }
 }
 
+// Where a person or the random mover plays a side, no computer move reads that side's file;
+// the won games' appends still read each file whole at most once per series. A second
+// passes between games, so the tails compare as often as the pace lets them.
+TEST(LearnedIndexAfterAWin, AFileNoComputerMoveReadsIsReadWholeOncePerSeries) {
+  const std::string earlier_games = other_games(3000);
+  ASSERT_GT(earlier_games.size(), 2 * LearnedIndex::kTailBytes);
+  for (const GameType type :
+       {GameType::human_o_vs_computer_x, GameType::random_o_vs_computer_x, GameType::human_vs_human}) {
+    SCOPED_TRACE("game type " + std::to_string(static_cast<int>(type)));
+    TestClockPlatform platform;
+    for (const Side side : {Side::X, Side::O}) platform.file_store.files[learned_file_name_of(side)] = earlier_games;
+    Game game;
+    game.series.game_type = type;
+    game.series.games_left = 5;
+    for (int won = 1; won <= 5; ++won) {
+      SCOPED_TRACE("won game " + std::to_string(won));
+      platform.file_store.stamp_clock->now += 1'000'000'000;
+      platform.counting.bytes_read = 0;
+      platform.file_store.ending_readings.clear();
+      if (player_of(type, Side::X) == PlayerKind::computer) {
+        reset_for_new_game(game);
+        play_move(game, platform, cell("D1"), Side::X);
+        play_move(game, platform, cell("D2"), Side::O);
+        computer_turn(game, platform, Side::X);
+      }
+      x_wins_a_new_game(game, platform);
+      game_end(game, platform);
+      for (const Side side : {Side::X, Side::O}) {
+        EXPECT_EQ(platform.file_store.ending_readings[learned_file_name_of(side)], 0) << learned_file_name_of(side);
+      }
+      if (won > 1) {
+        EXPECT_LE(platform.counting.bytes_read, 2 * LearnedIndex::kTailBytes);
+      }
+    }
+    for (const Side side : {Side::X, Side::O}) {
+      LearnedIndex fresh;
+      const GameFiles files(platform.files(), platform);
+      EXPECT_EQ(learned_total({side, game.learned_indexes[side], files}), learned_total({side, fresh, files}));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zantrix

@@ -27,6 +27,8 @@ TEST(LearnedFileEnding, CutsWhatNoReadingTakesAndEndsTheLastRecordsLine) {
   ASSERT_EQ(line.size(), 55u);
   const std::string three_fields = "\"" + kBoard + "\",\"D1\",5\r\n";
   const std::string out_of_range = "\"" + kBoard + "\",\"D1\",1e999,1\r\n";
+  const std::string score = "\"" + kBoard + "\",\"D1\",5,";  // a count follows
+  const std::string too_large(400, '9');
   const struct {
     const char* what;
     std::string file;
@@ -73,8 +75,20 @@ TEST(LearnedFileEnding, CutsWhatNoReadingTakesAndEndsTheLastRecordsLine) {
       {"a byte 26 followed by a line end", earlier + "\x1a\r\n", e + 3, false, e},
       {"a number out of range before the last line", earlier + out_of_range + line, e + out_of_range.size() + 55, false,
        e},
-      {"a number out of range at the end of the data", earlier + "\"" + kBoard + "\",\"D1\",5,1e999", e, false,
-       std::nullopt},
+      // Its own field runs to the end: a record cut short. Any line end after it, as any
+      // comma, ends the field, and the reading stops there.
+      {"a number out of range at the end of the data", earlier + score + "1e999", e, false, std::nullopt},
+      {"a count too large at the end of the data", earlier + score + too_large, e, false, std::nullopt},
+      {"a count out of range and blanks at the end", earlier + score + "1e999  ", e, false, std::nullopt},
+      {"a count out of range, then CR LF", earlier + score + "1e999\r\n", e + score.size() + 7, false, e},
+      {"a count out of range, then a lone CR", earlier + score + "1e999\r", e + score.size() + 6, false, e},
+      {"a count out of range, then a lone LF", earlier + score + "1e999\n", e + score.size() + 6, false, e},
+      {"a count out of range, then LF CR", earlier + score + "1e999\n\r", e + score.size() + 7, false, e},
+      {"a count too large, then CR LF", earlier + score + too_large + "\r\n", e + score.size() + 402, false, e},
+      {"a count too large, then a lone LF", earlier + score + too_large + "\n", e + score.size() + 401, false, e},
+      {"a count out of range, then a comma", earlier + score + "1e999,", e + score.size() + 6, false, e},
+      {"a score out of range, then a lone LF", earlier + score.substr(0, score.size() - 2) + "1e999\n",
+       e + score.size() + 4, false, e},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

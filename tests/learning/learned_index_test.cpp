@@ -143,6 +143,8 @@ TEST(LearnedIndex, AnAppendCutAnywhereReadsAsTheWholeFileReads) {
       {"byte 26 ends the data", line(kBoard, "D1", 3) + kBoard + ",D1,4\x1a" + line(kBoard, "D1", 5)},
       {"a number out of range ends the reading",
        line(kBoard, "D1", 3) + kBoard + ",D1,1e400,1\r\n" + line(kBoard, "D1", 5)},
+      {"a count out of range, then a lone LF",
+       line(kBoard, "D1", 3) + kBoard + ",D1,4,1e400\n" + line(kBoard, "D1", 5)},
   };
   for (const auto& c : cases) {
     for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut) {

@@ -188,6 +188,9 @@ TEST(LearnWonGame, NewLinesFollowTheLastRecordOfAnExistingFile) {
       {"two fields without a line end", "earlier,line-without-end", "",
        "Cut the last 24 bytes of ZNTRXB7X6DATA1.TXT (bytes 1 to 24), which no reading takes, so that the won game's "
        "records are read as written."},
+      {"one byte, an empty last line", "a,b,1,1\r\n\n", "a,b,1,1\r\n",
+       "Cut the last byte of ZNTRXB7X6DATA1.TXT (byte 10), which no reading takes, so that the won game's records "
+       "are read as written."},
       {"a record without its line end", "a,b,1,1", "a,b,1,1\r\n",
        "Ended the last line of ZNTRXB7X6DATA1.TXT (after byte 7) with CR LF, so that the won game's records are read "
        "as written."},
