@@ -35,6 +35,17 @@ enum class Start {
   as_a_job,
 };
 
+// Which shell's `kill` the stand-in shell follows for a job: whether it continues the job
+// (SIGCONT) after the signal. The system holds every other signal for a stopped program
+// until it is continued.
+enum class KillingShell {
+  // Continues the job after SIGTERM and SIGHUP only: another signal takes effect at fg or
+  // bg.
+  bash,
+  // Continues the job after every signal.
+  zsh,
+};
+
 struct TerminalSetup {
   // A VT100 description comes with every ncurses install and uses only control sequences
   // that the screen model follows. An xterm also shows and hides the cursor, which a test
@@ -76,6 +87,9 @@ class TerminalSession {
 
   // Sends `number` to the program (never to a stand-in shell).
   void signal(int number);
+  // Whether `number` comes to wait, pending, for the program (a stopped one holds it)
+  // before the deadline.
+  bool holds_signal(int number);
   // Sends `number` to the running program and waits until it took it (it is no longer
   // pending): two signals of one kind that arrive together count as one. False when it was
   // still pending at the deadline.
@@ -105,11 +119,11 @@ class TerminalSession {
   // again, then SIGCONT to the group) when started as a job, with SIGCONT otherwise.
   void continue_program();
   // For a job only, what its stand-in shell does: bg (SIGCONT to the group, the terminal
-  // left with the shell); `kill -NUMBER %1` (the signal, then SIGCONT, as shells send it
-  // to a job that may be stopped); and the shell's exit with the job stopped (SIGTERM and
-  // SIGCONT to the job, then the shell ends with status 0).
+  // left with the shell); `kill -NUMBER %1` (the signal, then SIGCONT where `shell` sends
+  // one, see KillingShell); and the shell's exit with the job stopped (SIGTERM and SIGCONT
+  // to the job, then the shell ends with status 0).
   void continue_in_background();
-  void kill_job(int number);
+  void kill_job(int number, KillingShell shell = KillingShell::bash);
   void shell_exits();
   // Whether the program wrote nothing since the stand-in shell's last prompt, as far as
   // read so far.
@@ -160,6 +174,8 @@ class TerminalSession {
   std::string program_state() const;
   // The line of the program's /proc status that starts with `key`, without the key.
   std::string status_field(const std::string& key, const std::string& thread) const;
+  // Whether `number` is pending for the program; nothing once its status is gone.
+  std::optional<bool> pending(int number) const;
 
   TempFolder folder_;
   Start start_;
