@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <string>
 #include <system_error>
 
@@ -190,6 +191,43 @@ TEST(SuspendedGame, AKillOfTheJobEndsItAwayFromTheTerminal) {
     EXPECT_TRUE(session.reads_lines_and_echoes());
     const std::string log = session.file("LASTGAMESSAVED.TXT");
     EXPECT_TRUE(log.empty() || log.ends_with("\n"));
+  }
+}
+
+// Problem lines wait while the screen is in use (here a learned-data file that cannot be
+// appended to, a folder under its name). The stop leaves the screen, and they go out
+// before the program stops, above the shell's prompt. A kill of the suspended game then
+// writes only the count of the writes that failed after the first, which is owed at the
+// end: the error output of a background job, after the prompt, and only as far as the
+// terminal takes it at once. A terminal whose output the player paused (Ctrl-S) gets
+// nothing, and the program ends all the same.
+TEST(SuspendedGame, ProblemLinesGoOutAtTheStopNotAfterThePrompt) {
+  for (const bool output_paused : {false, true}) {
+    SCOPED_TRACE(output_paused ? "output paused" : "output flowing");
+    TerminalSession session(kAsAJob);
+    ASSERT_TRUE(session.started());
+    std::filesystem::create_directory(session.folder() / "ZNTRXB7X6DATA1.TXT");
+    start_series(session, "1");
+    // Nearly every game of the computer against itself is won, and each one's append fails.
+    ASSERT_TRUE(session.comes_true(
+        [&] { return session.file("LASTBOARDSSAVED.TXT").find("GAMEPLD = 5 ") != std::string::npos; }));
+    session.type(kStopKey);
+    ASSERT_TRUE(session.stops());
+    const std::string before_prompt = session.bytes().substr(0, session.bytes().size() - session.since_prompt().size());
+    EXPECT_NE(before_prompt.find("Could not append the won game to ZNTRXB7X6DATA1.TXT"), std::string::npos);
+    if (output_paused) session.pause_output(true);
+    session.kill_job(SIGTERM);
+    EXPECT_EQ(session.wait_for_exit(!output_paused), 128 + SIGTERM);
+    if (output_paused) {
+      session.pause_output(false);
+      session.read_waiting();
+      EXPECT_EQ(session.since_prompt(), "");
+    } else {
+      EXPECT_TRUE(
+          std::regex_match(session.since_prompt(),
+                           std::regex("[0-9]+ more writes? to ZNTRXB7X6DATA1\\.TXT failed in this series\\.\r\n")))
+          << session.since_prompt();
+    }
   }
 }
 

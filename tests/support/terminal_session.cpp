@@ -579,7 +579,9 @@ void TerminalSession::kill_job(int number, KillingShell shell) {
 
 void TerminalSession::shell_exits() { tell_shell(std::string_view(&kExit, 1)); }
 
-bool TerminalSession::quiet_since_prompt() const { return prompt_from_ > 0 && prompt_from_ == bytes_.size(); }
+bool TerminalSession::quiet_since_prompt() const { return prompt_from_ > 0 && since_prompt().empty(); }
+
+std::string TerminalSession::since_prompt() const { return bytes_.substr(prompt_from_); }
 
 std::string TerminalSession::program_state() const {
   // The state is the first field after the name, which ends the last ')'.
@@ -647,8 +649,16 @@ bool TerminalSession::takes_signal(int number) {
 void TerminalSession::throw_output_away() {
   // Through the program's side, as the terminal does at Ctrl-C, Ctrl-\ or Ctrl-Z; from
   // outside the program's session, so no signal goes with it.
+  on_programs_side([](int side) { return tcflush(side, TCOFLUSH); }, "no flush");
+}
+
+void TerminalSession::pause_output(bool paused) {
+  on_programs_side([paused](int side) { return tcflow(side, paused ? TCOOFF : TCOON); }, "no pause");
+}
+
+void TerminalSession::on_programs_side(const std::function<int(int)>& action, const char* failure) const {
   const int side = open(ptsname(terminal_), O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (side < 0 || tcflush(side, TCOFLUSH) != 0) ADD_FAILURE() << "no flush: " << std::strerror(errno);
+  if (side < 0 || action(side) != 0) ADD_FAILURE() << failure << ": " << std::strerror(errno);
   if (side >= 0) close(side);
 }
 

@@ -128,6 +128,8 @@ class TerminalSession {
   // Whether the program wrote nothing since the stand-in shell's last prompt, as far as
   // read so far.
   bool quiet_since_prompt() const;
+  // What the program wrote since the stand-in shell's last prompt, as far as read so far.
+  std::string since_prompt() const;
   // Waits until the program's process is gone (or a zombie: ended, only not waited for),
   // for a program that is no child of the test's; false when it is still there at the
   // deadline.
@@ -145,6 +147,9 @@ class TerminalSession {
   // Ctrl-Z, but without a signal to the program and without waking a write that waits for
   // room.
   void throw_output_away();
+  // Pauses the terminal's output, or lets it go on again, as Ctrl-S and Ctrl-Q do, but
+  // at once and without a key that a program could read.
+  void pause_output(bool paused);
   // The folder the program runs in, with its files.
   const std::filesystem::path& folder() const { return folder_.path(); }
   // The program's file `name` as it is now, "" when there is none.
@@ -174,6 +179,9 @@ class TerminalSession {
   std::string program_state() const;
   // The line of the program's /proc status that starts with `key`, without the key.
   std::string status_field(const std::string& key, const std::string& thread) const;
+  // Does `action` on the program's side of the terminal, opened from outside its session
+  // so that no signal goes with it; a failure names `failure` when it fails (not 0).
+  void on_programs_side(const std::function<int(int)>& action, const char* failure) const;
   // Whether `number` is pending for the program; nothing once its status is gone.
   std::optional<bool> pending(int number) const;
 
