@@ -102,7 +102,14 @@ CursesPlatform::~CursesPlatform() {
   delscreen(terminal_);
   forget_terminal_restore();
   close_problem_account();
-  for (const std::string& problem : problems_) write_all(STDERR_FILENO, problem + "\n");
+  tell_held_problems();
+}
+
+void CursesPlatform::tell_held_problems() {
+  std::string lines;
+  for (const std::string& problem : problems_) lines += problem + "\n";
+  problems_.clear();
+  if (!lines.empty()) write_problem_lines(STDERR_FILENO, lines);
 }
 
 void CursesPlatform::follow_size() {
@@ -194,7 +201,12 @@ void CursesPlatform::drop_waiting_keys() {
   if (empty_reads_ > 2) terminal_gone();
 }
 
-void CursesPlatform::leave_screen() { endwin(); }
+void CursesPlatform::leave_screen() {
+  endwin();
+  // Out before the program stops, so they stand above what the shell writes then; a game
+  // ended while it stands would write them onto the shell's prompt line.
+  tell_held_problems();
+}
 
 void CursesPlatform::return_to_screen() {
   // The terminal may have changed size while the program stood, with the signal sent to

@@ -22,8 +22,9 @@ namespace zantrix {
 // instead, and holds the game at its next poll point or key until it is large enough;
 // keys typed meanwhile are dropped. The stop key leaves the screen for the shell and draws
 // it whole again once the program is continued, or at once where nothing stopped it.
-// Problems are kept while the terminal is in use and written to the error output once it
-// is restored. The cursor shows only while an entry or a key is being read.
+// Problems are kept while the screen is in use and written to the error output whenever
+// it is left: at a stop and at the end. The cursor shows only while an entry or a key is
+// being read.
 class CursesPlatform : public SystemPlatform {
  public:
   // Nothing when the terminal cannot be set up (for example an unknown terminal type).
@@ -76,6 +77,8 @@ class CursesPlatform : public SystemPlatform {
   void terminal_gone();
   // The next key code of the terminal, waiting for it; -1 once the session is over.
   int next_key_code();
+  // Writes the problems kept while the screen was in use, once it is left.
+  void tell_held_problems();
 
   ::screen* terminal_;
   ::_win_st* grid_;

@@ -1,8 +1,11 @@
 #include "platform/fd_io.hpp"
 
+#include <fcntl.h>
+#include <limits.h>
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace zantrix {
@@ -47,6 +50,30 @@ OutputWait wait_for_room(int fd, int wake_fd) {
     if (polled.failed || polled.events) return OutputWait::ready;
     if (polled.woken) return OutputWait::woken;
   }
+}
+
+int own_nonblocking_descriptor(int fd) {
+  char name[PATH_MAX];
+  if (ttyname_r(fd, name, sizeof name) != 0) return -1;
+  return ::open(name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+void write_without_waiting(int fd, std::string_view bytes) {
+  const bool terminal = isatty(fd) == 1;
+  // A terminal whose output is paused reports room all the same, and a write there waits.
+  const int own = terminal ? own_nonblocking_descriptor(fd) : -1;
+  if (terminal && own < 0) return;
+  const int target = terminal ? own : fd;
+  while (!bytes.empty()) {
+    // A pipe with room takes a piece of this size whole, without waiting.
+    pollfd room{target, POLLOUT, 0};
+    if (!terminal && (::poll(&room, 1, 0) != 1 || (room.revents & POLLOUT) == 0)) break;
+    const ssize_t n = ::write(target, bytes.data(), std::min(bytes.size(), std::size_t{PIPE_BUF}));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  if (own >= 0) ::close(own);
 }
 
 bool hung_up(int fd) {

@@ -11,6 +11,16 @@ namespace zantrix {
 // means; the program is never killed for it, since SIGPIPE is ignored.
 int write_all(int fd, std::string_view bytes);
 
+// `fd`'s terminal opened anew for writing, on a file description of its own that never
+// waits: setting `fd`'s own not to wait would change it for the shell that shares it. -1
+// when `fd` is no terminal or it cannot be opened.
+int own_nonblocking_descriptor(int fd);
+
+// Writes what `fd` takes at once and drops the rest, for output that must never hold the
+// program: a terminal gets it through a descriptor of its own that never waits (nothing
+// when there is none), a pipe only pieces it has room for, a file all of it.
+void write_without_waiting(int fd, std::string_view bytes);
+
 // True when `fd` reports a hang-up or an error without waiting: a terminal that is gone, a
 // pipe whose reader went away.
 bool hung_up(int fd);

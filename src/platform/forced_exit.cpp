@@ -1,7 +1,5 @@
 #include "platform/forced_exit.hpp"
 
-#include <fcntl.h>
-#include <limits.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -43,14 +41,6 @@ struct TerminalRestore {
 TerminalRestore& terminal_restore() {
   static TerminalRestore restore;
   return restore;
-}
-
-// `fd`'s terminal opened for writing on a file description of its own, which can be set
-// not to wait without changing `fd`'s, shared with the shell.
-int own_nonblocking_descriptor(int fd) {
-  char name[PATH_MAX];
-  if (ttyname_r(fd, name, sizeof name) != 0) return -1;
-  return ::open(name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
 void close_closing_fd(TerminalRestore& restore) {

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <string>
 
+#include "platform/fd_io.hpp"
 #include "platform/stop_signals.hpp"
 #include "platform/time_of_day.hpp"
 
@@ -69,15 +70,22 @@ void SystemPlatform::suspend_if_asked() {
 
 void SystemPlatform::halt_away_from_terminal() {
   terminal_given_up_ = true;
-  // Whatever still goes to the terminal on the way out (a problem line) is written there
-  // as by any background job, instead of stopping the program for good with nobody to
-  // continue it.
+  // Whatever still goes to the terminal on the way out (the count of failed writes) is
+  // written there as by any background job, instead of stopping the program for good with
+  // nobody to continue it.
   sigset_t terminal_stop{};
   sigemptyset(&terminal_stop);
   sigaddset(&terminal_stop, SIGTTOU);
   pthread_sigmask(SIG_BLOCK, &terminal_stop, nullptr);
   // What was printed went out before the stop.
   throw ProgramExit{halt_status()};
+}
+
+void SystemPlatform::write_problem_lines(int fd, std::string_view lines) const {
+  if (terminal_given_up_)
+    write_without_waiting(fd, lines);
+  else
+    write_all(fd, lines);
 }
 
 double SystemPlatform::timer_seconds() { return timer_from_seconds(time_of_day_.now()); }

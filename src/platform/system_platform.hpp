@@ -70,6 +70,11 @@ class SystemPlatform : public GridPlatform {
   // True once the program was ended while the terminal was the shell's: what the front end
   // gives back at its end was given back at the stop already.
   bool terminal_given_up() const { return terminal_given_up_; }
+  // Writes problem lines to the error output `fd`. Once the terminal was given up, the
+  // program is a background job whose error output may be the shell's terminal: it goes
+  // there as any background job's does, but only as far as taken at once, so that nothing
+  // there can hold the program's end.
+  void write_problem_lines(int fd, std::string_view lines) const;
   // Whether the terminal the front end uses is in another process group's hands (the
   // shell's, or another job's).
   virtual bool terminal_elsewhere() const { return false; }

@@ -65,7 +65,7 @@ void TranscriptPlatform::tell_problem(std::string_view message) {
   flush_screen();
   std::string line(message);
   line += '\n';
-  write_all(error_fd_, line);
+  write_problem_lines(error_fd_, line);
 }
 
 std::optional<char> TranscriptPlatform::next_byte() {

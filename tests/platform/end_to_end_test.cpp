@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/program_questions.hpp"
 #include "support/program_runner.hpp"
 #include "support/stop_signal_cases.hpp"
 
@@ -212,9 +213,8 @@ TEST(EndToEnd, ASecondCloseRequestEndsTheLongestPause) {
 }
 
 // One close request during a long piped series ends it between two moves, with its
-// signal's status, long before the series' end (a whole computer game takes about a
-// millisecond, so these 99,999 would outlast the run's deadline); the logs keep whole
-// lines.
+// signal's status: the game never plays on to the series' end, whose summary's question
+// would take the request as well. The logs keep whole lines.
 TEST(EndToEnd, OneCloseRequestEndsALongComputerSeries) {
   for (const int number : {SIGTERM, SIGINT, SIGQUIT}) {
     SCOPED_TRACE(number);
@@ -222,6 +222,7 @@ TEST(EndToEnd, OneCloseRequestEndsALongComputerSeries) {
     const RunResult run = program.run("\n99999\n1\n2\n\n", true, number, "THINKING!");
     ASSERT_FALSE(run.timed_out);
     EXPECT_EQ(run.exit_code, 128 + number);
+    EXPECT_EQ(run.output.find(testing_support::kNewSeriesQuestion), std::string::npos) << "played to the summary";
     EXPECT_EQ(run.errors, "");
     for (const char* name : {"LASTGAMESSAVED.TXT", "LASTBOARDSSAVED.TXT"}) {
       std::ifstream in(program.program_folder.path() / name, std::ios::binary);

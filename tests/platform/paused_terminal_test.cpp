@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/program_questions.hpp"
 #include "support/stop_signal_cases.hpp"
 #include "support/terminal_session.hpp"
 
@@ -97,6 +98,7 @@ TEST(CloseKeys, OnePressEndsAComputerSeries) {
     ASSERT_TRUE(program.wait_for("THINKING!"));
     program.type(c.key);
     ASSERT_EQ(program.wait_for_exit(true), c.exit_code);
+    EXPECT_EQ(program.screen().find(testing_support::kNewSeriesQuestion), std::string::npos) << program.screen();
     EXPECT_TRUE(program.reads_lines_and_echoes());
     const std::string log = program.file("LASTGAMESSAVED.TXT");
     EXPECT_TRUE(log.empty() || log.ends_with("\n")) << log.substr(log.size() - std::min<std::size_t>(log.size(), 80));

@@ -168,18 +168,19 @@ TEST(PlainFormAtATerminal, EndsItsLastLine) {
     std::string ending;
   };
   const testing_support::TerminalSetup dumb{.terminal_type = "dumb"};
-  // At the first computer move's pause, long enough that both keys come within it. A key
-  // that closes throws away the terminal's echoes not yet shown, so each key waits for the
-  // echo of the one before.
+  // At the first computer move's pause, which outlasts the test, with the screen's last
+  // line ended: the key's echo stands at a line's start, where the program had nothing
+  // left to end. A key that closes throws away the output the terminal holds, so it waits
+  // until that line end was read.
   const std::string slow_game = "\r1\r999999999999\r2\r\r";
   const Case cases[]{
       {"an interrupt at the first question", dumb, {{kStartQuestion, "ab"}, {"? ab", "\x03"}}, 130, "! ? ab^C\r\n"},
       {"a quit at the second question", dumb, {{kStartQuestion, "\r"}, {kGamesQuestion, "\x1c"}}, 131, "? ^\\\r\n"},
-      {"both keys in a pause at a line's start",
+      {"an interrupt in a pause at a line's start",
        dumb,
-       {{kStartQuestion, slow_game}, {"LAST(GM) ", "\x03"}, {"^C", "\x1c"}},
+       {{kStartQuestion, slow_game}, {"LAST(GM) \r\n", "\x03"}},
        130,
-       "\r\n^C^\\\r\n"},
+       "LAST(GM) \r\n^C\r\n"},
       {"answers piped to the end", {.piped_keys = "\n1\n1\n2\n\nq\nx"}, {}, 0, "Press any key to continue\r\n"},
       {"piped answers that run out", {.piped_keys = "\n"}, {}, 1, kGamesQuestion + " \r\n"},
   };

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <string>
 #include <system_error>
 
@@ -147,29 +148,86 @@ TEST(StopKey, AGameContinuedInTheBackgroundWaitsForTheTerminal) {
   continue_and_play_on(session);
 }
 
-// What a shell's `kill %1` sends a suspended job, the signal and then a continue, ends
-// the game with that signal's status, without touching the terminal: the game gave its
-// modes back at the stop, and the terminal is the shell's. So does the plain form, which a
-// terminal without cursor moves gets.
+// A shell's `kill %1` of a suspended job ends the game with that signal's status, without
+// touching the terminal: the game gave its modes back at the stop, and the terminal is the
+// shell's. bash continues the job after SIGTERM and SIGHUP only; another signal waits, held
+// by the system, until fg or bg continues the job, and ends it then, with the terminal
+// left as the shell has it either way. So does the plain form, which a terminal without
+// cursor moves gets.
 TEST(SuspendedGame, AKillOfTheJobEndsItAwayFromTheTerminal) {
+  using testing_support::KillingShell;
+  enum class Then { nothing, bg, fg };
   struct Case {
     const char* terminal_type;
     int signal_number;
+    KillingShell shell;
+    Then then;
   };
-  for (const Case& c : {Case{"vt100", SIGTERM}, Case{"vt100", SIGHUP}, Case{"vt100", SIGINT}, Case{"dumb", SIGTERM}}) {
+  const Case cases[]{
+      {"vt100", SIGTERM, KillingShell::bash, Then::nothing}, {"vt100", SIGHUP, KillingShell::bash, Then::nothing},
+      {"vt100", SIGINT, KillingShell::bash, Then::bg},       {"vt100", SIGINT, KillingShell::bash, Then::fg},
+      {"vt100", SIGINT, KillingShell::zsh, Then::nothing},   {"dumb", SIGTERM, KillingShell::bash, Then::nothing},
+      {"dumb", SIGINT, KillingShell::bash, Then::bg},
+  };
+  for (const Case& c : cases) {
     const int number = c.signal_number;
-    SCOPED_TRACE(std::string(c.terminal_type) + " " + std::to_string(number));
+    SCOPED_TRACE(std::string(c.terminal_type) + " " + std::to_string(number) + " then " +
+                 std::to_string(static_cast<int>(c.then)));
     TerminalSession session({.terminal_type = c.terminal_type, .start = Start::as_a_job});
     ASSERT_TRUE(session.started());
     suspend_a_series(session, "1");
     const int stops = session.stops_seen();
-    session.kill_job(number);
+    session.kill_job(number, c.shell);
+    if (c.then != Then::nothing) {
+      // Held for the stopped game, not taken.
+      ASSERT_TRUE(session.holds_signal(number));
+      EXPECT_EQ(session.stops_seen(), stops);
+      if (c.then == Then::bg) session.continue_in_background();
+      if (c.then == Then::fg) session.continue_program();
+    }
     EXPECT_EQ(session.wait_for_exit(true), 128 + number);
     EXPECT_EQ(session.stops_seen(), stops) << "stopped again for the terminal";
     EXPECT_TRUE(session.quiet_since_prompt());
     EXPECT_TRUE(session.reads_lines_and_echoes());
     const std::string log = session.file("LASTGAMESSAVED.TXT");
     EXPECT_TRUE(log.empty() || log.ends_with("\n"));
+  }
+}
+
+// Problem lines wait while the screen is in use (here a learned-data file that cannot be
+// appended to, a folder under its name). The stop leaves the screen, and they go out
+// before the program stops, above the shell's prompt. A kill of the suspended game then
+// writes only the count of the writes that failed after the first, which is owed at the
+// end: the error output of a background job, after the prompt, and only as far as the
+// terminal takes it at once. A terminal whose output the player paused (Ctrl-S) gets
+// nothing, and the program ends all the same.
+TEST(SuspendedGame, ProblemLinesGoOutAtTheStopNotAfterThePrompt) {
+  for (const bool output_paused : {false, true}) {
+    SCOPED_TRACE(output_paused ? "output paused" : "output flowing");
+    TerminalSession session(kAsAJob);
+    ASSERT_TRUE(session.started());
+    std::filesystem::create_directory(session.folder() / "ZNTRXB7X6DATA1.TXT");
+    start_series(session, "1");
+    // Nearly every game of the computer against itself is won, and each one's append fails.
+    ASSERT_TRUE(session.comes_true(
+        [&] { return session.file("LASTBOARDSSAVED.TXT").find("GAMEPLD = 5 ") != std::string::npos; }));
+    session.type(kStopKey);
+    ASSERT_TRUE(session.stops());
+    const std::string before_prompt = session.bytes().substr(0, session.bytes().size() - session.since_prompt().size());
+    EXPECT_NE(before_prompt.find("Could not append the won game to ZNTRXB7X6DATA1.TXT"), std::string::npos);
+    if (output_paused) session.pause_output(true);
+    session.kill_job(SIGTERM);
+    EXPECT_EQ(session.wait_for_exit(!output_paused), 128 + SIGTERM);
+    if (output_paused) {
+      session.pause_output(false);
+      session.read_waiting();
+      EXPECT_EQ(session.since_prompt(), "");
+    } else {
+      EXPECT_TRUE(
+          std::regex_match(session.since_prompt(),
+                           std::regex("[0-9]+ more writes? to ZNTRXB7X6DATA1\\.TXT failed in this series\\.\r\n")))
+          << session.since_prompt();
+    }
   }
 }
 

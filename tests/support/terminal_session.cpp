@@ -259,7 +259,7 @@ void send_all(int fd, const void* data, std::size_t size) {
 }
 
 // What the test asks of the stand-in shell, one byte each; a kill is followed by the
-// signal's number in a byte of its own.
+// signal's number and whether a continue follows it, a byte each.
 constexpr char kForeground = 'f';
 constexpr char kBackground = 'b';
 constexpr char kKill = 'k';
@@ -270,8 +270,8 @@ void no_action(int) {}
 // A stand-in for a job-control shell, in the child that leads the terminal's session:
 // starts the program as a foreground job through `start_program`, tells the test its
 // process id, and serves its stops (reported as 'S') and the test's commands until it
-// ends: fg, bg, `kill %1` (the signal, then SIGCONT, as shells send it to a stopped job)
-// and exit (SIGTERM and SIGCONT to the stopped job, as a shell leaving sends them). Ends
+// ends: fg, bg, `kill %1` (the signal, then SIGCONT when the test asks for it, as a shell
+// may send it to a stopped job) and exit (SIGTERM and SIGCONT to the stopped job, as a shell leaving sends them). Ends
 // with the program's status, or 0 when it left.
 [[noreturn]] void run_job_control_shell(int socket, const std::function<void()>& start_program) {
   for (const int number : kShellSignals) ::signal(number, SIG_IGN);
@@ -316,9 +316,10 @@ void no_action(int) {}
     if (read(socket, &command, 1) != 1) _exit(123);  // the test is over
     if (command == kForeground) tcsetpgrp(STDIN_FILENO, program);
     if (command == kKill) {
-      char number = 0;
-      if (read(socket, &number, 1) != 1) _exit(123);
-      kill(-program, number);
+      char number_and_continue[2] = {};
+      if (recv(socket, number_and_continue, 2, MSG_WAITALL) != 2) _exit(123);
+      kill(-program, number_and_continue[0]);
+      if (number_and_continue[1] == 0) continue;
     }
     if (command == kExit) kill(-program, SIGTERM);
     kill(-program, SIGCONT);
@@ -570,14 +571,17 @@ bool TerminalSession::tell_shell(std::string_view command) {
 
 void TerminalSession::continue_in_background() { tell_shell(std::string_view(&kBackground, 1)); }
 
-void TerminalSession::kill_job(int number) {
-  const char command[] = {kKill, static_cast<char>(number)};
+void TerminalSession::kill_job(int number, KillingShell shell) {
+  const bool continues = shell == KillingShell::zsh || number == SIGTERM || number == SIGHUP;
+  const char command[] = {kKill, static_cast<char>(number), static_cast<char>(continues)};
   tell_shell(std::string_view(command, sizeof command));
 }
 
 void TerminalSession::shell_exits() { tell_shell(std::string_view(&kExit, 1)); }
 
-bool TerminalSession::quiet_since_prompt() const { return prompt_from_ > 0 && prompt_from_ == bytes_.size(); }
+bool TerminalSession::quiet_since_prompt() const { return prompt_from_ > 0 && since_prompt().empty(); }
+
+std::string TerminalSession::since_prompt() const { return bytes_.substr(prompt_from_); }
 
 std::string TerminalSession::program_state() const {
   // The state is the first field after the name, which ends the last ')'.
@@ -626,20 +630,35 @@ std::uint64_t TerminalSession::game_thread_waits() const {
   return count.empty() ? 0 : std::stoull(count);
 }
 
+std::optional<bool> TerminalSession::pending(int number) const {
+  // Pending for the whole process, as a signal sent to it is, bit n - 1 for signal n.
+  const std::string shared = status_field("ShdPnd:", "");
+  if (shared.empty()) return std::nullopt;
+  return (std::stoull(shared, nullptr, 16) >> (number - 1) & 1) != 0;
+}
+
+bool TerminalSession::holds_signal(int number) {
+  return comes_true_unread([&] { return pending(number).value_or(false); });
+}
+
 bool TerminalSession::takes_signal(int number) {
   signal(number);
-  return comes_true_unread([&] {
-    // Pending for the whole process, as a signal sent to it is, bit n - 1 for signal n.
-    const std::string pending = status_field("ShdPnd:", "");
-    return !pending.empty() && (std::stoull(pending, nullptr, 16) >> (number - 1) & 1) == 0;
-  });
+  return comes_true_unread([&] { return pending(number) == false; });
 }
 
 void TerminalSession::throw_output_away() {
   // Through the program's side, as the terminal does at Ctrl-C, Ctrl-\ or Ctrl-Z; from
   // outside the program's session, so no signal goes with it.
+  on_programs_side([](int side) { return tcflush(side, TCOFLUSH); }, "no flush");
+}
+
+void TerminalSession::pause_output(bool paused) {
+  on_programs_side([paused](int side) { return tcflow(side, paused ? TCOOFF : TCOON); }, "no pause");
+}
+
+void TerminalSession::on_programs_side(const std::function<int(int)>& action, const char* failure) const {
   const int side = open(ptsname(terminal_), O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (side < 0 || tcflush(side, TCOFLUSH) != 0) ADD_FAILURE() << "no flush: " << std::strerror(errno);
+  if (side < 0 || action(side) != 0) ADD_FAILURE() << failure << ": " << std::strerror(errno);
   if (side >= 0) close(side);
 }
 

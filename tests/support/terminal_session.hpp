@@ -35,6 +35,17 @@ enum class Start {
   as_a_job,
 };
 
+// Which shell's `kill` the stand-in shell follows for a job: whether it continues the job
+// (SIGCONT) after the signal. The system holds every other signal for a stopped program
+// until it is continued.
+enum class KillingShell {
+  // Continues the job after SIGTERM and SIGHUP only: another signal takes effect at fg or
+  // bg.
+  bash,
+  // Continues the job after every signal.
+  zsh,
+};
+
 struct TerminalSetup {
   // A VT100 description comes with every ncurses install and uses only control sequences
   // that the screen model follows. An xterm also shows and hides the cursor, which a test
@@ -76,6 +87,9 @@ class TerminalSession {
 
   // Sends `number` to the program (never to a stand-in shell).
   void signal(int number);
+  // Whether `number` comes to wait, pending, for the program (a stopped one holds it)
+  // before the deadline.
+  bool holds_signal(int number);
   // Sends `number` to the running program and waits until it took it (it is no longer
   // pending): two signals of one kind that arrive together count as one. False when it was
   // still pending at the deadline.
@@ -105,15 +119,17 @@ class TerminalSession {
   // again, then SIGCONT to the group) when started as a job, with SIGCONT otherwise.
   void continue_program();
   // For a job only, what its stand-in shell does: bg (SIGCONT to the group, the terminal
-  // left with the shell); `kill -NUMBER %1` (the signal, then SIGCONT, as shells send it
-  // to a job that may be stopped); and the shell's exit with the job stopped (SIGTERM and
-  // SIGCONT to the job, then the shell ends with status 0).
+  // left with the shell); `kill -NUMBER %1` (the signal, then SIGCONT where `shell` sends
+  // one, see KillingShell); and the shell's exit with the job stopped (SIGTERM and SIGCONT
+  // to the job, then the shell ends with status 0).
   void continue_in_background();
-  void kill_job(int number);
+  void kill_job(int number, KillingShell shell = KillingShell::bash);
   void shell_exits();
   // Whether the program wrote nothing since the stand-in shell's last prompt, as far as
   // read so far.
   bool quiet_since_prompt() const;
+  // What the program wrote since the stand-in shell's last prompt, as far as read so far.
+  std::string since_prompt() const;
   // Waits until the program's process is gone (or a zombie: ended, only not waited for),
   // for a program that is no child of the test's; false when it is still there at the
   // deadline.
@@ -131,6 +147,9 @@ class TerminalSession {
   // Ctrl-Z, but without a signal to the program and without waking a write that waits for
   // room.
   void throw_output_away();
+  // Pauses the terminal's output, or lets it go on again, as Ctrl-S and Ctrl-Q do, but
+  // at once and without a key that a program could read.
+  void pause_output(bool paused);
   // The folder the program runs in, with its files.
   const std::filesystem::path& folder() const { return folder_.path(); }
   // The program's file `name` as it is now, "" when there is none.
@@ -160,6 +179,11 @@ class TerminalSession {
   std::string program_state() const;
   // The line of the program's /proc status that starts with `key`, without the key.
   std::string status_field(const std::string& key, const std::string& thread) const;
+  // Does `action` on the program's side of the terminal, opened from outside its session
+  // so that no signal goes with it; a failure names `failure` when it fails (not 0).
+  void on_programs_side(const std::function<int(int)>& action, const char* failure) const;
+  // Whether `number` is pending for the program; nothing once its status is gone.
+  std::optional<bool> pending(int number) const;
 
   TempFolder folder_;
   Start start_;
