@@ -3,6 +3,16 @@
 #include "learning/learned_file_names.hpp"
 
 namespace zantrix {
+namespace {
+
+// An index that could not follow its file holds nothing of it.
+bool refreshed_or_cleared(const LearnedFileHandle& learned, const std::string& name, RefreshPace pace) {
+  if (learned.index.refresh(learned.files.store(), name, pace)) return true;
+  learned.index.clear();
+  return false;
+}
+
+}  // namespace
 
 bool refresh_learned_index(const LearnedFileHandle& learned, RefreshPace pace) {
   const std::string name = learned_file_name_of(learned.side);
@@ -11,8 +21,7 @@ bool refresh_learned_index(const LearnedFileHandle& learned, RefreshPace pace) {
   // under the name is asked only when that failed, to tell why. A file that another game
   // made after the refresh found none is read now rather than told unreadable.
   for (bool asked_again = false;; asked_again = true) {
-    if (learned.index.refresh(store, name, pace)) return true;
-    learned.index.clear();
+    if (refreshed_or_cleared(learned, name, pace)) return true;
     // A missing file and a folder, pipe or device under the name read as a file without
     // records and are no problem; only a file that is there but unreadable, and a link, are.
     const FileKind kind = store.kind_of(name);
@@ -23,8 +32,7 @@ bool refresh_learned_index(const LearnedFileHandle& learned, RefreshPace pace) {
 }
 
 void keep_learned_index_for_append(const LearnedFileHandle& learned) {
-  if (!learned.index.refresh(learned.files.store(), learned_file_name_of(learned.side), RefreshPace::paced))
-    learned.index.clear();
+  refreshed_or_cleared(learned, learned_file_name_of(learned.side), RefreshPace::paced);
 }
 
 void report_unusable_learned_file(GameFiles files, const std::string& name, FileKind kind) {
